@@ -1,0 +1,231 @@
+#include "values/NumberText.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace numtext {
+namespace {
+
+// The largest integer part, fraction length and exponent that the field
+// formula q = (F / D + I) · s, value = 10^(t·E) · q reads exactly.
+constexpr std::uint64_t kMaxFormulaInteger = 4294967295u;
+constexpr int kMaxFormulaFractionDigits = 9;
+constexpr std::uint64_t kMaxFormulaExponent = 2147483647u;
+// Counters saturate here, well above the limits, so they never wrap.
+constexpr std::uint64_t kSaturated = std::uint64_t{1} << 62;
+
+std::uint64_t AppendDigit(std::uint64_t acc, int digit) {
+    return acc >= kSaturated / 16 ? kSaturated : acc * 10 + static_cast<std::uint64_t>(digit);
+}
+
+// One field's scan state. Characters of a field may come in any order: digits
+// go to the integer part until a '.', to the fraction after it, to the exponent
+// after an 'e' or 'E'; a '-' negates the mantissa, or the exponent after 'e'.
+struct Field {
+    std::uint64_t integer = 0;
+    std::uint64_t fraction = 0;
+    int fractionDigits = 0;
+    std::uint64_t exponent = 0;
+    bool negative = false;
+    bool negativeExponent = false;
+    bool fractionMode = false;
+    bool exponentMode = false;
+
+    // Handles one character; false when it is not part of the grammar.
+    bool Take(char c) {
+        if (c >= '0' && c <= '9') {
+            const int d = c - '0';
+            if (exponentMode) {
+                exponent = AppendDigit(exponent, d);
+            } else if (fractionMode) {
+                fraction = AppendDigit(fraction, d);
+                ++fractionDigits;
+            } else {
+                integer = AppendDigit(integer, d);
+            }
+            return true;
+        }
+        switch (c) {
+        case '-':
+            (exponentMode ? negativeExponent : negative) = true;
+            return true;
+        case '.':
+            fractionMode = true;
+            return true;
+        case 'e':
+        case 'E':
+            exponentMode = true;
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    bool FormulaReadsExactly() const {
+        return integer <= kMaxFormulaInteger && fractionDigits <= kMaxFormulaFractionDigits &&
+               exponent <= kMaxFormulaExponent;
+    }
+};
+
+double PowerOfTen(int exponent) {
+    return std::pow(10.0, static_cast<double>(exponent));
+}
+
+// Value of a field within the formula's range: q = F / D; q = q + I;
+// q = q · s; value = 10^(t·E) · q, in that order. A zero q stays that signed
+// zero whatever the exponent (10^E · 0 would be NaN once 10^E overflows).
+double FormulaValue(const Field& f) {
+    double q = static_cast<double>(f.fraction) / PowerOfTen(f.fractionDigits);
+    q = q + static_cast<double>(f.integer);
+    q = q * (f.negative ? -1.0 : 1.0);
+    if (q == 0.0) {
+        return q;
+    }
+    const int e = static_cast<int>(f.exponent);
+    return PowerOfTen(f.negativeExponent ? -e : e) * q;
+}
+
+// Value of a field beyond the formula's range: the decimal number its digits
+// denote, correctly rounded. `chars` is the field's own text.
+double DecimalValue(std::string_view chars, const Field& f) {
+    std::string integer, fraction, exponent;
+    bool fractionMode = false, exponentMode = false;
+    for (char c : chars) {
+        if (c >= '0' && c <= '9') {
+            (exponentMode ? exponent : fractionMode ? fraction : integer) += c;
+        } else if (c == '.') {
+            fractionMode = true;
+        } else if (c == 'e' || c == 'E') {
+            exponentMode = true;
+        }
+    }
+    // An exponent this long overflows or underflows whatever the mantissa's
+    // length (a text has far fewer than 10^9 digits); keep it parseable.
+    const auto firstSignificant = exponent.find_first_not_of('0');
+    exponent = firstSignificant == std::string::npos ? "0" : exponent.substr(firstSignificant);
+    if (exponent.size() > 10) {
+        exponent = "9999999999";
+    }
+    std::string decimal = (integer.empty() ? "0" : integer) + "." + fraction + "0e" +
+                          (f.negativeExponent ? "-" : "") + exponent;
+    double magnitude = 0.0;
+    const auto [ptr, ec] =
+        std::from_chars(decimal.data(), decimal.data() + decimal.size(), magnitude);
+    (void)ptr;
+    if (ec == std::errc::result_out_of_range) {
+        const bool mantissaIsZero = decimal.find_first_of("123456789") > decimal.find('e');
+        magnitude = f.negativeExponent || mantissaIsZero ? 0.0
+                                                         : std::numeric_limits<double>::infinity();
+    }
+    return f.negative ? -magnitude : magnitude;
+}
+
+double FieldValue(std::string_view chars, const Field& f) {
+    return f.FormulaReadsExactly() ? FormulaValue(f) : DecimalValue(chars, f);
+}
+
+} // namespace
+
+bool ParseFields(std::string_view text, std::size_t count, double* out, std::size_t* stop) {
+    std::size_t completed = 0;
+    bool ok = !text.empty();
+    bool pending = false;
+    Field field;
+    std::size_t fieldStart = 0;
+    std::size_t i = 0;
+    for (; i < text.size(); ++i) {
+        if (!ok || completed >= count) {
+            break;
+        }
+        if (pending) {
+            // The space before this character ends the field.
+            out[completed++] = FieldValue(text.substr(fieldStart, i - 1 - fieldStart), field);
+            field = Field{};
+            fieldStart = i;
+            pending = false;
+        }
+        const char c = text[i];
+        if (c == ' ') {
+            pending = true;
+        } else if (!field.Take(c)) {
+            ok = false;
+        }
+    }
+    if (stop != nullptr) {
+        *stop = i;
+    }
+    if (ok && completed != count) {
+        // The field in progress; a pending space at the very end is dropped.
+        const std::size_t end = pending ? i - 1 : i;
+        out[completed] = FieldValue(text.substr(fieldStart, end - fieldStart), field);
+    }
+    return ok && completed + 1 == count;
+}
+
+void AppendNumber(std::string& out, double value, int precision) {
+    if (std::isnan(value)) {
+        out += "nan";
+        return;
+    }
+    if (value < 0) {
+        out += '-';
+    }
+    const double a = std::fabs(value);
+    if (std::isinf(a)) {
+        out += "inf";
+        return;
+    }
+    const int p = precision > 9 ? 9 : precision;
+    double integer = std::floor(a);
+    // f = (a - I) · 10^p, rounded half up on the magnitude.
+    const double scale = std::pow(10.0, static_cast<double>(p));
+    const double f = (a - integer) * scale;
+    double r = std::ceil(f) - f <= 0.5 ? std::ceil(f) : std::floor(f);
+    bool hasFraction = true;
+    if (p == 0) {
+        integer += r;
+        hasFraction = false;
+    } else if (p > 0 && r == scale) {
+        integer += 1.0;
+        hasFraction = false;
+    } else if (r == 0.0) {
+        hasFraction = false;
+    }
+    // The integer part exactly, however large (every double ≥ 2^53 is whole).
+    char digits[400];
+    const auto end = std::to_chars(digits, digits + sizeof digits, integer,
+                                   std::chars_format::fixed, 0).ptr;
+    out.append(digits, end);
+    if (!hasFraction) {
+        return;
+    }
+    // r written with exactly p digits, trailing zeros dropped.
+    auto fraction = static_cast<std::uint32_t>(r);
+    char buffer[9];
+    for (int k = p - 1; k >= 0; --k) {
+        buffer[k] = static_cast<char>('0' + fraction % 10);
+        fraction /= 10;
+    }
+    int length = p;
+    while (length > 0 && buffer[length - 1] == '0') {
+        --length;
+    }
+    out += '.';
+    out.append(buffer, static_cast<std::size_t>(length));
+}
+
+std::string FormatFields(const double* values, std::size_t count, int precision) {
+    std::string text;
+    text.reserve(count * 12);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i > 0) {
+            text += ' ';
+        }
+        AppendNumber(text, values[i], precision);
+    }
+    return text;
+}
+
+} // namespace numtext

@@ -1,0 +1,45 @@
+// A 3D rotation by `angle` (radians, right-hand rule) about `axis` (any
+// length; only Normalise and the quaternion conversion make it unit length).
+#pragma once
+
+#include "values/Vector3.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+class CQuaternion;
+
+class CRotation {
+public:
+    // Angle 0 rad about the zero axis.
+    CRotation() = default;
+    // Axis (x, y, z), then the angle in radians.
+    CRotation(double x, double y, double z, double angle) : angle(angle), axis(x, y, z) {}
+    // Axis and angle in radians.
+    CRotation(const CVector3& axis, double angle) : angle(angle), axis(axis) {}
+    // From a quaternion: angle = 2·acos(w) in [0, 2π] rad (unclamped, so |w| > 1
+    // gives NaN), axis = v / sin(acos(w)), or (0, 1, 0) when that sine is below
+    // 1e-8 or NaN.
+    explicit CRotation(const CQuaternion& q);
+
+    // Writes the axis components and the angle (radians).
+    void GetComponents(double& outX, double& outY, double& outZ, double& outAngle) const;
+    // The angle in radians.
+    double GetAngle() const { return angle; }
+    // A copy of the axis.
+    CVector3 GetAxis() const { return axis; }
+    // Same angle, axis made unit length by CVector3::Normalise.
+    CRotation Normalise() const;
+    // The rotation that performs `other` first and then this one, through the
+    // Hamilton product q(this) ⊗ q(other). Its angle is in [0, 2π] rad.
+    CRotation Compose(const CRotation& other) const;
+
+    // Reads four numbers: axis x y z, then the angle in radians.
+    bool Parse(std::string_view text, std::size_t* stop = nullptr);
+    // The text "x y z angle" at `precision` figures after the point.
+    std::string Format(int precision) const;
+
+    double angle = 0.0;
+    CVector3 axis;
+};

@@ -1,0 +1,56 @@
+// A 3D vector of three doubles with no invariant (any values, NaN included).
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+class CRotation;
+
+class CVector3 {
+public:
+    // The zero vector.
+    CVector3() = default;
+    // From three components, in the order x, y, z.
+    CVector3(double x, double y, double z) : x(x), y(y), z(z) {}
+
+    // Writes the three components into the out-parameters.
+    void GetComponents(double& outX, double& outY, double& outZ) const;
+    // Replaces the three components.
+    void SetComponents(double newX, double newY, double newZ);
+
+    // Every component times `s`.
+    CVector3 Multiply(double s) const;
+    // Component-by-component product.
+    CVector3 Multiply(const CVector3& w) const;
+    // Every component divided by `s` (three divisions, not a multiply by 1/s).
+    CVector3 Divide(double s) const;
+    // Component-by-component quotient, this vector the dividend.
+    CVector3 Divide(const CVector3& w) const;
+    // Component-by-component sum.
+    CVector3 Add(const CVector3& w) const;
+    // This vector minus `w`.
+    CVector3 Subtract(const CVector3& w) const;
+    // Sign flip of every component (0 becomes -0).
+    CVector3 Negate() const;
+    // Cross product this × w (right-handed; x × y = z).
+    CVector3 Cross(const CVector3& w) const;
+    // Dot product (x·wx + y·wy) + z·wz.
+    double Dot(const CVector3& w) const;
+    // Euclidean length sqrt((x·x + y·y) + z·z), unscaled.
+    double Length() const;
+    // This vector divided by its length; unchanged when the length is exactly
+    // 1 or NaN. The zero vector gives NaN components.
+    CVector3 Normalise() const;
+    // This vector turned by `r` through the quaternion sandwich q·p·q⁻¹.
+    CVector3 Rotate(const CRotation& r) const;
+
+    // Reads three numbers x y z; true when `text` is a vector.
+    bool Parse(std::string_view text, std::size_t* stop = nullptr);
+    // The text "x y z" at `precision` figures after the point.
+    std::string Format(int precision) const;
+
+    double x = 0.0;
+    double y = 0.0;
+    double z = 0.0;
+};
