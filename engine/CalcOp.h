@@ -1,0 +1,23 @@
+// The seventeen operation codes. Their values are the private window message
+// numbers the operation pages post to the main window (user messages 5 to 21).
+#pragma once
+
+enum class CalcOp : int {
+    Add = 1029,
+    Subtract = 1030,
+    Dot = 1031,
+    Cross = 1032,
+    Angle = 1033,
+    Normalise = 1034,
+    Reflect = 1035,
+    Multiply = 1036,
+    Divide = 1037,
+    Length = 1038,
+    Sin = 1039,
+    Cos = 1040,
+    Tan = 1041,
+    InvertRotation = 1042,
+    RotateVector = 1043,
+    Convert = 1044,
+    Pi = 1045,
+};

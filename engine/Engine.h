@@ -1,0 +1,50 @@
+// The calculator engine: runs one operation on the calculator state.
+//
+// How a window calls it: copy the controls into its CalcState (its own data
+// exchange), then
+//
+//     OperationInputs inputs;
+//     inputs.inverse = wParam;                                  // Sin, Cos, Tan
+//     inputs.askReflectAxes = [&] { return RunReflectDialog(); }; // Reflect
+//     if (auto error = RunOperation(op, state, inputs)) {
+//         ShowMessageBox(error->message, error->helpId);          // state untouched
+//     } else {
+//         ... copy state back into the controls: resultText is new ...
+//     }
+//
+// Any operand text is safe: a failure is only ever the returned CalcError.
+// RunOperation never changes any field but resultText.
+#pragma once
+
+#include "engine/CalcError.h"
+#include "engine/CalcOp.h"
+#include "engine/CalcState.h"
+
+#include <functional>
+#include <optional>
+
+// The axes Reflect negates: each set flag flips the sign of that component.
+struct ReflectAxes {
+    bool x = false;
+    bool y = false;
+    bool z = false;
+};
+
+// Asked by Reflect for the axes, once A has read as a vector and never
+// otherwise. A window backs it with its dialog; the command line with --axes.
+using AskReflectAxes = std::function<ReflectAxes()>;
+
+// What an operation takes beyond the calculator state.
+struct OperationInputs {
+    // Sin, Cos and Tan take the inverse function when this is nonzero.
+    int inverse = 0;
+    // Reflect's axes; when empty, no axis is chosen and A comes back as it is.
+    AskReflectAxes askReflectAxes;
+};
+
+// Reads the operands `op` accepts from `state`, computes and formats the
+// result at `state.precision` into `state.resultText`, and returns nothing. When
+// the operands fit none of the accepted kinds, leaves `state` untouched and
+// returns the operation's error.
+std::optional<CalcError> RunOperation(CalcOp op, CalcState& state,
+                                      const OperationInputs& inputs = {});

@@ -1,0 +1,36 @@
+// One operand text read as the operand kinds an operation asks for. Each kind
+// is parsed at most once, on the first question, and kept.
+#pragma once
+
+#include "engine/OperandKind.h"
+#include "values/Rotation.h"
+#include "values/Scalar.h"
+#include "values/Vector3.h"
+
+#include <cstdint>
+#include <string_view>
+
+class OperandText {
+public:
+    explicit OperandText(std::string_view text) : text(text) {}
+
+    // True when the text is of `kind`; parses it the first time it is asked.
+    bool Reads(OperandKind kind);
+
+    // The value read; valid only after Reads(kind) returned true.
+    const CScalar& Scalar() const { return scalar; }
+    const CVector3& Vector() const { return vector; }
+    const CRotation& Rotation() const { return rotation; }
+
+private:
+    static std::uint8_t Bit(OperandKind kind) {
+        return static_cast<std::uint8_t>(1u << static_cast<unsigned>(kind));
+    }
+
+    std::string_view text;
+    std::uint8_t parsed = 0; // kinds already parsed
+    std::uint8_t fits = 0;   // kinds the text turned out to be
+    CScalar scalar;
+    CVector3 vector;
+    CRotation rotation;
+};

@@ -1,0 +1,62 @@
+// The one table of the seventeen operations: code, command-line name, the
+// operand pairings accepted in the order tried, the error reported when none
+// fits, and the computation. Everything that lists or dispatches operations
+// reads it from here.
+#pragma once
+
+#include "engine/CalcOp.h"
+#include "engine/Engine.h"
+#include "engine/OperandKind.h"
+#include "values/Rotation.h"
+#include "values/Scalar.h"
+#include "values/Vector3.h"
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+
+class OperandText;
+
+// A computed result, before it is formatted.
+using ResultValue = std::variant<CScalar, CVector3, CRotation>;
+
+// The operands of the pairing that was taken.
+struct ChosenOperands {
+    Pairing kinds;
+    const OperandText& a;
+    const OperandText& b;
+};
+
+// What a computation may consult beyond its operands.
+struct ComputeContext {
+    int angleType = 0; // nonzero: degrees
+    int inverse = 0;   // nonzero: the inverse function
+    const AskReflectAxes& askReflectAxes;
+};
+
+using ComputeFn = ResultValue (*)(const ChosenOperands&, const ComputeContext&);
+
+struct OperationSpec {
+    CalcOp code;
+    std::string_view name;          // the command-line name
+    std::span<const Pairing> pairs; // accepted, in the order tried; empty: reads nothing
+    bool readsAllBeforeChoosing;    // every pairing's parses are made before any is chosen
+    std::string_view message;       // empty when the operation cannot fail
+    int helpId;                     // 0 when the operation cannot fail
+    ComputeFn compute;
+};
+
+// All seventeen, in the order of their codes.
+std::span<const OperationSpec> Operations();
+
+// The operation of `code`, or nullptr for a value outside the seventeen.
+const OperationSpec* FindOperation(CalcOp code);
+
+// The operation with the command-line `name` ("add", "rotate", ...), or nullptr.
+const OperationSpec* FindOperation(std::string_view name);
+
+// The accepted kinds in words, in the order tried, e.g.
+// "vector and vector; rotation and rotation; scalar and scalar", "vector;
+// rotation" for one operand, "nothing" when no operand is read.
+std::string AcceptedKindsText(const OperationSpec& op);

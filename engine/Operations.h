@@ -1,0 +1,35 @@
+// The computations of the seventeen operations (step 3 of the frame). Each
+// gets the operands of the pairing that was taken, as listed in the operation
+// table, and returns the result value.
+#pragma once
+
+#include "engine/OperationTable.h"
+
+namespace operations {
+
+// Arithmetic over whichever kinds A and B turned out to be.
+ResultValue Add(const ChosenOperands& in, const ComputeContext& ctx);
+ResultValue Subtract(const ChosenOperands& in, const ComputeContext& ctx);
+ResultValue Multiply(const ChosenOperands& in, const ComputeContext& ctx);
+ResultValue Divide(const ChosenOperands& in, const ComputeContext& ctx);
+
+// Vector operations.
+ResultValue Dot(const ChosenOperands& in, const ComputeContext& ctx);
+ResultValue Cross(const ChosenOperands& in, const ComputeContext& ctx);
+ResultValue Angle(const ChosenOperands& in, const ComputeContext& ctx);
+ResultValue Length(const ChosenOperands& in, const ComputeContext& ctx);
+ResultValue Normalise(const ChosenOperands& in, const ComputeContext& ctx);
+ResultValue Reflect(const ChosenOperands& in, const ComputeContext& ctx);
+
+// Rotation operations.
+ResultValue InvertRotation(const ChosenOperands& in, const ComputeContext& ctx);
+ResultValue RotateVector(const ChosenOperands& in, const ComputeContext& ctx);
+
+// Scalar functions.
+ResultValue Sin(const ChosenOperands& in, const ComputeContext& ctx);
+ResultValue Cos(const ChosenOperands& in, const ComputeContext& ctx);
+ResultValue Tan(const ChosenOperands& in, const ComputeContext& ctx);
+ResultValue Convert(const ChosenOperands& in, const ComputeContext& ctx);
+ResultValue Pi(const ChosenOperands& in, const ComputeContext& ctx);
+
+} // namespace operations

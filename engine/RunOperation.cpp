@@ -1,0 +1,53 @@
+#include "engine/Engine.h"
+#include "engine/OperandText.h"
+#include "engine/OperationTable.h"
+
+#include <optional>
+#include <variant>
+
+namespace {
+
+// Tries the accepted pairings in their order: for each, A and then B are
+// parsed before either result is tested; B is parsed only when the pairing
+// reads it. Returns the first pairing both texts fit.
+std::optional<Pairing> ChoosePairing(const OperationSpec& op, OperandText& a, OperandText& b) {
+    if (op.readsAllBeforeChoosing) {
+        for (const Pairing& pair : op.pairs) {
+            a.Reads(pair.a);
+            b.Reads(pair.b);
+        }
+    }
+    for (const Pairing& pair : op.pairs) {
+        const bool aFits = a.Reads(pair.a);
+        const bool bFits = pair.b == OperandKind::None || b.Reads(pair.b);
+        if (aFits && bFits) {
+            return pair;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<CalcError> RunOperation(CalcOp code, CalcState& state,
+                                      const OperationInputs& inputs) {
+    const OperationSpec* op = FindOperation(code);
+    if (op == nullptr) {
+        return CalcError{"Unknown operation.", 0};
+    }
+    OperandText a(state.aText);
+    OperandText b(state.bText);
+    Pairing chosen;
+    if (!op->pairs.empty()) {
+        const std::optional<Pairing> fit = ChoosePairing(*op, a, b);
+        if (!fit) {
+            return CalcError{std::string(op->message), op->helpId};
+        }
+        chosen = *fit;
+    }
+    const ComputeContext context{state.angleType, inputs.inverse, inputs.askReflectAxes};
+    const ResultValue result = op->compute(ChosenOperands{chosen, a, b}, context);
+    state.resultText =
+        std::visit([&](const auto& value) { return value.Format(state.precision); }, result);
+    return std::nullopt;
+}

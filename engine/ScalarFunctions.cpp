@@ -1,0 +1,74 @@
+#include "engine/AngleUnits.h"
+#include "engine/OperandText.h"
+#include "engine/Operations.h"
+
+#include <cmath>
+
+namespace operations {
+namespace {
+
+// The forward function takes its argument in the chosen unit; the inverse
+// takes a plain number and gives its angle in the chosen unit.
+ResultValue Trigonometric(const ChosenOperands& in, const ComputeContext& ctx,
+                          double (*forward)(double), double (*inverse)(double)) {
+    CScalar a = in.a.Scalar();
+    const bool degrees = ctx.angleType != 0;
+    if (ctx.inverse == 0) {
+        if (degrees) {
+            a.SetValue(a.GetValue() * kRadiansPerDegree);
+        }
+        return CScalar(forward(a.GetValue()));
+    }
+    double angle = inverse(a.GetValue());
+    if (degrees) {
+        angle = angle * kDegreesPerRadian;
+    }
+    return CScalar(angle);
+}
+
+double Sine(double x) {
+    return std::sin(x);
+}
+double Cosine(double x) {
+    return std::cos(x);
+}
+double Tangent(double x) {
+    return std::tan(x);
+}
+double ArcSine(double x) {
+    return std::asin(x);
+}
+double ArcCosine(double x) {
+    return std::acos(x);
+}
+double ArcTangent(double x) {
+    return std::atan(x);
+}
+
+} // namespace
+
+ResultValue Sin(const ChosenOperands& in, const ComputeContext& ctx) {
+    return Trigonometric(in, ctx, Sine, ArcSine);
+}
+
+ResultValue Cos(const ChosenOperands& in, const ComputeContext& ctx) {
+    return Trigonometric(in, ctx, Cosine, ArcCosine);
+}
+
+ResultValue Tan(const ChosenOperands& in, const ComputeContext& ctx) {
+    return Trigonometric(in, ctx, Tangent, ArcTangent);
+}
+
+// Converts into the chosen unit: radians to degrees when degrees are chosen,
+// degrees to radians otherwise.
+ResultValue Convert(const ChosenOperands& in, const ComputeContext& ctx) {
+    const double factor = ctx.angleType != 0 ? kDegreesPerRadian : kRadiansPerDegree;
+    return CScalar(in.a.Scalar().GetValue() * factor);
+}
+
+// Always in radians, whatever the chosen unit.
+ResultValue Pi(const ChosenOperands&, const ComputeContext&) {
+    return CScalar(3.141592653589793);
+}
+
+} // namespace operations
