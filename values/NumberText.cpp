@@ -73,15 +73,19 @@ double PowerOfTen(int exponent) {
     return std::pow(10.0, static_cast<double>(exponent));
 }
 
+// 10^0 .. 10^9, exact, as the fraction divisor D.
+constexpr double kFractionDivisor[kMaxFormulaFractionDigits + 1] = {1e0, 1e1, 1e2, 1e3, 1e4,
+                                                                    1e5, 1e6, 1e7, 1e8, 1e9};
+
 // Value of a field within the formula's range: q = F / D; q = q + I;
 // q = q · s; value = 10^(t·E) · q, in that order. A zero q stays that signed
 // zero whatever the exponent (10^E · 0 would be NaN once 10^E overflows).
 double FormulaValue(const Field& f) {
-    double q = static_cast<double>(f.fraction) / PowerOfTen(f.fractionDigits);
+    double q = static_cast<double>(f.fraction) / kFractionDivisor[f.fractionDigits];
     q = q + static_cast<double>(f.integer);
     q = q * (f.negative ? -1.0 : 1.0);
-    if (q == 0.0) {
-        return q;
+    if (q == 0.0 || f.exponent == 0) {
+        return q; // 10^0 · q is q
     }
     const int e = static_cast<int>(f.exponent);
     return PowerOfTen(f.negativeExponent ? -e : e) * q;
@@ -116,8 +120,8 @@ double DecimalValue(std::string_view chars, const Field& f) {
     (void)ptr;
     if (ec == std::errc::result_out_of_range) {
         const bool mantissaIsZero = decimal.find_first_of("123456789") > decimal.find('e');
-        magnitude = f.negativeExponent || mantissaIsZero ? 0.0
-                                                         : std::numeric_limits<double>::infinity();
+        magnitude =
+            f.negativeExponent || mantissaIsZero ? 0.0 : std::numeric_limits<double>::infinity();
     }
     return f.negative ? -magnitude : magnitude;
 }
@@ -180,7 +184,7 @@ void AppendNumber(std::string& out, double value, int precision) {
     const int p = precision > 9 ? 9 : precision;
     double integer = std::floor(a);
     // f = (a - I) · 10^p, rounded half up on the magnitude.
-    const double scale = std::pow(10.0, static_cast<double>(p));
+    const double scale = p >= 0 ? kFractionDivisor[p] : std::pow(10.0, static_cast<double>(p));
     const double f = (a - integer) * scale;
     double r = std::ceil(f) - f <= 0.5 ? std::ceil(f) : std::floor(f);
     bool hasFraction = true;
@@ -195,8 +199,11 @@ void AppendNumber(std::string& out, double value, int precision) {
     }
     // The integer part exactly, however large (every double ≥ 2^53 is whole).
     char digits[400];
-    const auto end = std::to_chars(digits, digits + sizeof digits, integer,
-                                   std::chars_format::fixed, 0).ptr;
+    const auto end =
+        integer < 0x1p64
+            ? std::to_chars(digits, digits + sizeof digits, static_cast<std::uint64_t>(integer)).ptr
+            : std::to_chars(digits, digits + sizeof digits, integer, std::chars_format::fixed, 0)
+                  .ptr;
     out.append(digits, end);
     if (!hasFraction) {
         return;

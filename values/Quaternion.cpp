@@ -19,10 +19,18 @@ CQuaternion CQuaternion::PreMultiply(const CQuaternion& q) const {
     return {scalar, vector};
 }
 
-CQuaternion CQuaternion::Divide(double s) const { return {w / s, v.Divide(s)}; }
+CQuaternion CQuaternion::Divide(double s) const {
+    return {w / s, v.Divide(s)};
+}
 
-CQuaternion CQuaternion::Conjugate() const { return {w, v.Negate()}; }
+CQuaternion CQuaternion::Conjugate() const {
+    return {w, v.Negate()};
+}
 
-double CQuaternion::NormSquared() const { return ((v.x * v.x + w * w) + v.y * v.y) + v.z * v.z; }
+double CQuaternion::NormSquared() const {
+    return ((v.x * v.x + w * w) + v.y * v.y) + v.z * v.z;
+}
 
-CQuaternion CQuaternion::Inverse() const { return Conjugate().Divide(NormSquared()); }
+CQuaternion CQuaternion::Inverse() const {
+    return Conjugate().Divide(NormSquared());
+}

@@ -21,7 +21,9 @@ void CRotation::GetComponents(double& outX, double& outY, double& outZ, double& 
     outAngle = angle;
 }
 
-CRotation CRotation::Normalise() const { return {axis.Normalise(), angle}; }
+CRotation CRotation::Normalise() const {
+    return {axis.Normalise(), angle};
+}
 
 CRotation CRotation::Compose(const CRotation& other) const {
     const CQuaternion qa(*this);

@@ -18,27 +18,45 @@ void CVector3::SetComponents(double newX, double newY, double newZ) {
     z = newZ;
 }
 
-CVector3 CVector3::Multiply(double s) const { return {x * s, y * s, z * s}; }
+CVector3 CVector3::Multiply(double s) const {
+    return {x * s, y * s, z * s};
+}
 
-CVector3 CVector3::Multiply(const CVector3& w) const { return {x * w.x, y * w.y, z * w.z}; }
+CVector3 CVector3::Multiply(const CVector3& w) const {
+    return {x * w.x, y * w.y, z * w.z};
+}
 
-CVector3 CVector3::Divide(double s) const { return {x / s, y / s, z / s}; }
+CVector3 CVector3::Divide(double s) const {
+    return {x / s, y / s, z / s};
+}
 
-CVector3 CVector3::Divide(const CVector3& w) const { return {x / w.x, y / w.y, z / w.z}; }
+CVector3 CVector3::Divide(const CVector3& w) const {
+    return {x / w.x, y / w.y, z / w.z};
+}
 
-CVector3 CVector3::Add(const CVector3& w) const { return {x + w.x, y + w.y, z + w.z}; }
+CVector3 CVector3::Add(const CVector3& w) const {
+    return {x + w.x, y + w.y, z + w.z};
+}
 
-CVector3 CVector3::Subtract(const CVector3& w) const { return {x - w.x, y - w.y, z - w.z}; }
+CVector3 CVector3::Subtract(const CVector3& w) const {
+    return {x - w.x, y - w.y, z - w.z};
+}
 
-CVector3 CVector3::Negate() const { return {-x, -y, -z}; }
+CVector3 CVector3::Negate() const {
+    return {-x, -y, -z};
+}
 
 CVector3 CVector3::Cross(const CVector3& w) const {
     return {y * w.z - w.y * z, w.x * z - x * w.z, x * w.y - w.x * y};
 }
 
-double CVector3::Dot(const CVector3& w) const { return (x * w.x + y * w.y) + z * w.z; }
+double CVector3::Dot(const CVector3& w) const {
+    return (x * w.x + y * w.y) + z * w.z;
+}
 
-double CVector3::Length() const { return std::sqrt((x * x + y * y) + z * z); }
+double CVector3::Length() const {
+    return std::sqrt((x * x + y * y) + z * z);
+}
 
 CVector3 CVector3::Normalise() const {
     const double length = Length();

@@ -1,0 +1,46 @@
+// Parse and Format of the operand text form.
+#include "values/Rotation.h"
+#include "values/Scalar.h"
+#include "values/Vector3.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void ParseVector(benchmark::State& state) {
+    CVector3 v;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(v.Parse("1.5 -2.25e-3 4"));
+        benchmark::DoNotOptimize(v);
+    }
+}
+BENCHMARK(ParseVector);
+
+void ParseRotation(benchmark::State& state) {
+    CRotation r;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(r.Parse("0.577 -0.577 0.577 2.0943951"));
+        benchmark::DoNotOptimize(r);
+    }
+}
+BENCHMARK(ParseRotation);
+
+void FormatScalar(benchmark::State& state) {
+    const CScalar s(3.141592653589793);
+    const int precision = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(s.Format(precision));
+    }
+}
+BENCHMARK(FormatScalar)->Arg(2)->Arg(9);
+
+void FormatVector(benchmark::State& state) {
+    const CVector3 v(0.23076923076923078, -0.3076923076923077, 12345.9230769230769231);
+    const int precision = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(v.Format(precision));
+    }
+}
+BENCHMARK(FormatVector)->Arg(2)->Arg(9);
+
+} // namespace

@@ -1,0 +1,1 @@
+turnwise_add_bench(bench_values SOURCES bench_values.cpp LIBS turnwise_values)

@@ -1,0 +1,15 @@
+// Bit-exact comparison of doubles: equal IEEE patterns, so -0 differs from 0
+// and a NaN matches only a NaN of the same payload.
+#pragma once
+
+#include <bit>
+#include <cstdint>
+#include <gtest/gtest.h>
+
+inline ::testing::AssertionResult SameBits(double actual, double expected) {
+    if (std::bit_cast<std::uint64_t>(actual) == std::bit_cast<std::uint64_t>(expected)) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure()
+           << std::hexfloat << actual << " is not bit for bit " << expected;
+}
