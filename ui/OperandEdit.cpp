@@ -1,0 +1,176 @@
+#include "ui/OperandEdit.h"
+
+#include "ui/OperandFilter.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+
+namespace {
+
+// One char per position of `text`: ASCII as it is, every other UTF-16 unit as
+// a byte that matches no operand character, so positions stay those of the
+// line edit and a character outside ASCII is refused whole.
+std::string ToFilterText(const QString& text) {
+    std::string out(static_cast<std::size_t>(text.size()), '\x80');
+    std::transform(text.cbegin(), text.cend(), out.begin(), [](QChar ch) {
+        return ch.unicode() < 0x80 ? static_cast<char>(ch.unicode()) : '\x80';
+    });
+    return out;
+}
+
+struct Selection {
+    std::size_t start;
+    std::size_t end;
+};
+
+Selection SelectionOf(const QLineEdit& edit) {
+    if (edit.hasSelectedText()) {
+        return {static_cast<std::size_t>(edit.selectionStart()),
+                static_cast<std::size_t>(edit.selectionEnd())};
+    }
+    const auto caret = static_cast<std::size_t>(edit.cursorPosition());
+    return {caret, caret};
+}
+
+// The characters of `inserted` that go in at the edit's selection, in order.
+std::string FilterAtSelection(const QLineEdit& edit, const QString& inserted, int maxValues) {
+    const Selection selection = SelectionOf(edit);
+    return operandfilter::FilterPastedText(ToFilterText(edit.text()), selection.start,
+                                           selection.end, ToFilterText(inserted), maxValues);
+}
+
+// Whether a key's text holds something to insert rather than only control
+// characters (copy, cut, paste, undo, backspace, return), which are commands.
+bool HoldsPrintable(const QString& text) {
+    return std::any_of(text.cbegin(), text.cend(),
+                       [](QChar ch) { return ch.category() != QChar::Other_Control; });
+}
+
+} // namespace
+
+COperandEdit::COperandEdit(QWidget* parent) : QLineEdit(parent) {
+    // Text arrives as key presses, each one tested; an input method would
+    // compose text outside that path.
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+}
+
+bool COperandEdit::IsCharAllowed(char32_t ch) const {
+    const Selection selection = SelectionOf(*this);
+    return operandfilter::IsCharAllowed(ToFilterText(text()), selection.start, selection.end, ch,
+                                        maxValues);
+}
+
+void COperandEdit::PasteClipboard() {
+    PasteFrom(QClipboard::Clipboard);
+}
+
+void COperandEdit::PasteFrom(QClipboard::Mode mode) {
+    if (isReadOnly()) {
+        return;
+    }
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData(mode);
+    if (data == nullptr || !data->hasText()) {
+        return;
+    }
+    PasteText(data->text());
+}
+
+void COperandEdit::PasteText(const QString& text) {
+    const std::string accepted = FilterAtSelection(*this, text, maxValues);
+    if (!accepted.empty()) {
+        insert(QString::fromLatin1(accepted));
+    }
+}
+
+QMenu* COperandEdit::CreateContextMenu() {
+    QMenu* menu = createStandardContextMenu();
+    for (QAction* action : menu->actions()) {
+        if (action->objectName() == QLatin1String("edit-paste")) {
+            disconnect(action, &QAction::triggered, this, nullptr);
+            connect(action, &QAction::triggered, this, &COperandEdit::PasteClipboard);
+        }
+    }
+    return menu;
+}
+
+void COperandEdit::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Paste)) {
+        PasteClipboard();
+        event->accept();
+        return;
+    }
+    const QString typed = event->text();
+    if (isReadOnly() || !HoldsPrintable(typed)) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    const std::string accepted = FilterAtSelection(*this, typed, maxValues);
+    if (accepted.size() == static_cast<std::size_t>(typed.size())) {
+        QLineEdit::keyPressEvent(event); // all let through: the line edit inserts them
+        return;
+    }
+    if (!accepted.empty()) {
+        insert(QString::fromLatin1(accepted));
+    }
+    event->accept(); // refused characters are dropped without a sound
+}
+
+void COperandEdit::inputMethodEvent(QInputMethodEvent* event) {
+    // Should an input method still be attached, its finished text is tested
+    // like typed text; text still being composed is not shown.
+    if (!isReadOnly() && !event->commitString().isEmpty()) {
+        PasteText(event->commitString());
+    }
+    event->accept();
+}
+
+void COperandEdit::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = CreateContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+void COperandEdit::dropEvent(QDropEvent* event) {
+    const QMimeData* data = event->mimeData();
+    if (isReadOnly() || data == nullptr || !data->hasText()) {
+        QLineEdit::dropEvent(event);
+        return;
+    }
+    // The line edit drops text at the position under the pointer, with
+    // nothing selected: filter against that, then let it insert what passed.
+    const QPointF position = event->position();
+    const auto dropAt = static_cast<std::size_t>(cursorPositionAt(position.toPoint()));
+    QMimeData filtered;
+    filtered.setText(QString::fromLatin1(operandfilter::FilterPastedText(
+        ToFilterText(text()), dropAt, dropAt, ToFilterText(data->text()), maxValues)));
+    QDropEvent filteredDrop(position, event->possibleActions(), &filtered, event->buttons(),
+                            event->modifiers());
+    filteredDrop.setDropAction(Qt::CopyAction);
+    QLineEdit::dropEvent(&filteredDrop);
+    // Always a copy: a move would let the source delete text the box refused.
+    event->setDropAction(Qt::CopyAction);
+    event->setAccepted(filteredDrop.isAccepted());
+}
+
+void COperandEdit::mouseReleaseEvent(QMouseEvent* event) {
+    // Where the system has a selection clipboard, the middle button pastes it.
+    if (event->button() == Qt::MiddleButton && !isReadOnly() &&
+        QGuiApplication::clipboard()->supportsSelection()) {
+        deselect();
+        PasteFrom(QClipboard::Selection);
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}

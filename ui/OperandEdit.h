@@ -1,0 +1,59 @@
+// The single-line edit box of the Input A and Input B boxes. It lets through
+// only the characters of operand text, in the places where they can stand, up
+// to a set number of values. Every typed character is tested; pasted and
+// dropped text goes in one character at a time through the same test. A
+// refused character is dropped silently.
+#pragma once
+
+#include <QClipboard>
+#include <QLineEdit>
+#include <QString>
+
+class QMenu;
+
+class COperandEdit : public QLineEdit {
+    Q_OBJECT
+
+public:
+    explicit COperandEdit(QWidget* parent = nullptr);
+
+    // The most values the box may hold, separated by single spaces; 1 (a
+    // one-value box, which refuses spaces) until set.
+    void SetMaxValues(int n) { maxValues = n; }
+    int MaxValues() const { return maxValues; }
+
+    // Whether `ch` (a Unicode code point) may be inserted at the box's
+    // current selection, judged on the box's text as it is now.
+    bool IsCharAllowed(char32_t ch) const;
+
+    // Pastes the clipboard's text at the selection through the character
+    // test: what the paste buttons, Ctrl+V, Shift+Insert and the context
+    // menu's Paste do. A clipboard without text changes nothing.
+    void PasteClipboard();
+
+    // Inserts `text` at the selection through the character test, as a paste
+    // of it would. The characters let through replace the selection as one
+    // edit (one undo step) and the caret stands after them; when none is let
+    // through, the text, the selection and the caret stay as they were.
+    void PasteText(const QString& text);
+
+    // The line edit's own paste inserts the clipboard unfiltered: use
+    // PasteClipboard.
+    void paste() = delete;
+
+    // The context menu: the line edit's standard one, its Paste going through
+    // the character test. The caller owns it.
+    QMenu* CreateContextMenu();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void PasteFrom(QClipboard::Mode mode);
+
+    int maxValues = 1;
+};
