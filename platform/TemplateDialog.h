@@ -60,12 +60,13 @@ protected:
     void reject() override;
 
 private:
+    void Finish(int result);
     void FocusFirstTabStop();
     QWidget* EnabledDefaultButton() const;
 
     const DialogTemplate& dialogTemplate;
     ControlSet controls;
-    bool closingByCancel = false;
+    bool finishing = false;
 };
 
 } // namespace tw

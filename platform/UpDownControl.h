@@ -6,7 +6,7 @@
 #include <QPointer>
 #include <QWidget>
 
-class QLineEdit;
+#include <QLineEdit>
 class QToolButton;
 
 namespace tw {
@@ -45,7 +45,6 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void Step(int delta);

@@ -1,0 +1,207 @@
+#include "platform/TemplateBuilder.h"
+
+#include "platform/UpDownControl.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFile>
+#include <QFont>
+#include <QGroupBox>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QTabWidget>
+
+namespace tw {
+namespace {
+
+bool Has(const ControlRow& row, std::uint32_t flag) {
+    return (row.style & flag) != 0;
+}
+
+Qt::Alignment HorizontalAlignment(const ControlRow& row, Qt::Alignment fallback) {
+    if (Has(row, kAlignRight)) {
+        return Qt::AlignRight;
+    }
+    if (Has(row, kAlignCenter)) {
+        return Qt::AlignHCenter;
+    }
+    if (Has(row, kAlignLeft)) {
+        return Qt::AlignLeft;
+    }
+    return fallback;
+}
+
+QIcon ImageIcon(const ControlRow& row) {
+    if (row.image == nullptr || !QFile::exists(QString::fromUtf8(row.image))) {
+        return {};
+    }
+    return QIcon(QString::fromUtf8(row.image));
+}
+
+QPushButton* MakePushButton(const ControlRow& row, QWidget* host) {
+    auto* button = new QPushButton(QString::fromUtf8(row.caption), host);
+    // A focused button must not turn into the default: Enter is decided by
+    // the dialog (TemplateDialog::keyPressEvent).
+    button->setAutoDefault(false);
+    button->setDefault(row.kind == ControlKind::DefaultPushButton);
+    const QIcon icon = ImageIcon(row);
+    if (!icon.isNull()) {
+        button->setIcon(icon);
+        button->setText(QString());
+        button->setAccessibleName(QString::fromUtf8(row.caption));
+    }
+    return button;
+}
+
+QLineEdit* MakeEdit(const ControlRow& row, QWidget* host) {
+    auto* edit = new QLineEdit(host);
+    edit->setReadOnly(Has(row, kReadOnly));
+    edit->setFrame(Has(row, kBorder));
+    edit->setAlignment(HorizontalAlignment(row, Qt::AlignLeft) | Qt::AlignVCenter);
+    if (Has(row, kDigitsOnly)) {
+        edit->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
+    }
+    return edit;
+}
+
+QLabel* MakeLabel(const ControlRow& row, QWidget* host) {
+    auto* label = new QLabel(QString::fromUtf8(row.caption), host);
+    const Qt::Alignment vertical = Has(row, kCenterVertically) ? Qt::AlignVCenter : Qt::AlignTop;
+    label->setAlignment(HorizontalAlignment(row, Qt::AlignLeft) | vertical);
+    label->setWordWrap(!Has(row, kCenterVertically));
+    return label;
+}
+
+QLabel* MakeIcon(const ControlRow& row, QWidget* host, const QRect& rect) {
+    auto* label = new QLabel(host);
+    const QIcon icon = ImageIcon(row);
+    if (!icon.isNull()) {
+        label->setPixmap(icon.pixmap(rect.size()));
+    }
+    label->setAccessibleName(QString::fromUtf8(row.caption));
+    return label;
+}
+
+QWidget* MakeWidget(const ControlRow& row, QWidget* host, const QRect& rect) {
+    const QString caption = QString::fromUtf8(row.caption);
+    switch (row.kind) {
+    case ControlKind::PushButton:
+    case ControlKind::DefaultPushButton:
+        return MakePushButton(row, host);
+    case ControlKind::OwnerDrawButton: {
+        QPushButton* button = MakePushButton(row, host);
+        button->setFlat(true);
+        return button;
+    }
+    case ControlKind::PushLikeCheckBox: {
+        QPushButton* button = MakePushButton(row, host);
+        button->setCheckable(true);
+        return button;
+    }
+    case ControlKind::AutoCheckBox:
+        return new QCheckBox(caption, host);
+    case ControlKind::RadioButton: {
+        auto* radio = new QRadioButton(caption, host);
+        radio->setAutoExclusive(false); // the group's QButtonGroup keeps it exclusive
+        return radio;
+    }
+    case ControlKind::Edit:
+        return MakeEdit(row, host);
+    case ControlKind::StaticText:
+        return MakeLabel(row, host);
+    case ControlKind::GroupBox:
+        return new QGroupBox(caption, host);
+    case ControlKind::Icon:
+        return MakeIcon(row, host, rect);
+    case ControlKind::TabControl:
+        return new QTabWidget(host);
+    case ControlKind::UpDown:
+        return new UpDownControl(host);
+    }
+    return new QWidget(host);
+}
+
+void ApplyFocusPolicy(const ControlRow& row, QWidget* widget) {
+    switch (row.kind) {
+    case ControlKind::StaticText:
+    case ControlKind::GroupBox:
+    case ControlKind::Icon:
+    case ControlKind::UpDown:
+        widget->setFocusPolicy(Qt::NoFocus);
+        return;
+    default:
+        widget->setFocusPolicy(Has(row, kTabStop) ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+}
+
+// Radio buttons from a kGroupStart row (or the first radio after another
+// kind) share one exclusive group.
+QButtonGroup* RadioGroupFor(const ControlRow& row, QButtonGroup* current, QWidget* host) {
+    if (row.kind != ControlKind::RadioButton) {
+        return nullptr;
+    }
+    if (current == nullptr || Has(row, kGroupStart)) {
+        auto* group = new QButtonGroup(host);
+        group->setExclusive(true);
+        return group;
+    }
+    return current;
+}
+
+// An up-down attaches to the control just before it in template order.
+void AttachUpDown(const ControlRow& row, UpDownControl* upDown, const ControlSet& controls) {
+    const auto& entries = controls.Entries();
+    if (entries.empty()) {
+        return;
+    }
+    if (auto* buddy = qobject_cast<QLineEdit*>(entries.back().widget.data())) {
+        upDown->SetBuddy(buddy, Has(row, kUpDownAlignRight), Has(row, kUpDownArrowKeys));
+    }
+}
+
+} // namespace
+
+QFont TemplateFont(const DialogTemplate& dialogTemplate) {
+    QFont font(QString::fromUtf8(dialogTemplate.font.family), dialogTemplate.font.pointSize);
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+}
+
+ControlSet BuildControls(const DialogTemplate& dialogTemplate, QWidget* host,
+                         const DialogUnits& units) {
+    ControlSet controls;
+    QButtonGroup* radioGroup = nullptr;
+    for (const ControlRow& row : dialogTemplate.rows) {
+        const QRect rect = units.ToPixels(row.x, row.y, row.width, row.height);
+        QWidget* widget = MakeWidget(row, host, rect);
+        widget->setGeometry(rect);
+        widget->setEnabled(!Has(row, kDisabled));
+        ApplyFocusPolicy(row, widget);
+        radioGroup = RadioGroupFor(row, radioGroup, host);
+        if (radioGroup != nullptr) {
+            radioGroup->addButton(static_cast<QAbstractButton*>(widget), row.id);
+        }
+        if (row.kind == ControlKind::UpDown) {
+            AttachUpDown(row, static_cast<UpDownControl*>(widget), controls);
+        }
+        controls.Add({row, widget, radioGroup});
+    }
+    host->setWindowTitle(QString::fromUtf8(dialogTemplate.caption));
+    host->setFixedSize(units.ToPixelsX(dialogTemplate.width),
+                       units.ToPixelsY(dialogTemplate.height));
+    controls.ApplyTabOrder();
+    return controls;
+}
+
+ControlSet BuildControls(const DialogTemplate& dialogTemplate, QWidget* host) {
+    const QFont font = TemplateFont(dialogTemplate);
+    host->setFont(font);
+    return BuildControls(dialogTemplate, host, DialogUnits::ForFont(font));
+}
+
+} // namespace tw

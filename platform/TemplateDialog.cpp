@@ -1,0 +1,177 @@
+#include "platform/TemplateDialog.h"
+
+#include "platform/TemplateBuilder.h"
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPushButton>
+
+namespace tw {
+namespace {
+
+Qt::WindowFlags FlagsFor(DialogFrame frame) {
+    switch (frame) {
+    case DialogFrame::MainWindow:
+        return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+    case DialogFrame::Modal:
+        return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    case DialogFrame::Child:
+        return Qt::Widget;
+    }
+    return Qt::Dialog;
+}
+
+bool IsEnterKey(const QKeyEvent* event) {
+    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+}
+
+} // namespace
+
+TemplateDialog::TemplateDialog(const DialogTemplate& dialogTemplate, QWidget* parent)
+    : QDialog(parent, FlagsFor(dialogTemplate.frame)), dialogTemplate(dialogTemplate) {
+    controls = BuildControls(dialogTemplate, this);
+    OnClicked(kIdOk, [this] { OnOK(); });
+    OnClicked(kIdCancel, [this] { OnCancel(); });
+}
+
+TemplateDialog::~TemplateDialog() = default;
+
+DialogResult TemplateDialog::DoModal() {
+    // A box opened without an owner belongs to the main window, so it is
+    // modal over it and opens centred on it.
+    auto* mainWindow = qobject_cast<QWidget*>(MainWindow());
+    if (parentWidget() == nullptr && dialogTemplate.frame == DialogFrame::Modal &&
+        mainWindow != nullptr && mainWindow != this) {
+        setParent(mainWindow, windowFlags());
+    }
+    setModal(true);
+    if (OnInitDialog()) {
+        FocusFirstTabStop();
+    }
+    return exec() == QDialog::Accepted ? DialogResult::Ok : DialogResult::Cancel;
+}
+
+void TemplateDialog::CreateChild(QWidget* parent) {
+    setParent(parent, Qt::Widget);
+    hide();
+    OnInitDialog();
+}
+
+bool TemplateDialog::UpdateData(bool saveAndValidate) {
+    DataExchange exchange(controls, saveAndValidate);
+    DoDataExchange(exchange);
+    return !exchange.Failed();
+}
+
+void TemplateDialog::OnClicked(int id, std::function<void()> handler) {
+    if (auto* button = controls.FindAs<QAbstractButton>(id)) {
+        connect(button, &QAbstractButton::clicked, this,
+                [handler = std::move(handler)] { handler(); });
+    }
+}
+
+void TemplateDialog::DoDataExchange(DataExchange&) {}
+
+bool TemplateDialog::OnInitDialog() {
+    UpdateData(false);
+    return true;
+}
+
+void TemplateDialog::OnOK() {
+    if (!UpdateData(true)) {
+        return;
+    }
+    Finish(QDialog::Accepted);
+}
+
+void TemplateDialog::OnCancel() {
+    Finish(QDialog::Rejected);
+}
+
+void TemplateDialog::Finish(int result) {
+    // QDialog::done may close the window, which comes back through closeEvent.
+    finishing = true;
+    QDialog::done(result);
+    finishing = false;
+}
+
+void TemplateDialog::OnPostedCommand(const PostedCommand&) {}
+
+bool TemplateDialog::event(QEvent* event) {
+    if (event->type() == PostedCommandEvent::EventType()) {
+        OnPostedCommand(static_cast<PostedCommandEvent*>(event)->command);
+        return true;
+    }
+    return QDialog::event(event);
+}
+
+void TemplateDialog::keyPressEvent(QKeyEvent* event) {
+    const bool child = dialogTemplate.frame == DialogFrame::Child;
+    if (IsEnterKey(event)) {
+        // Enter clicks the focused push button, else the default button while
+        // it is enabled; otherwise it does nothing (it never closes a window
+        // that has no default button). A page leaves it to its window.
+        auto* focused = qobject_cast<QPushButton*>(focusWidget());
+        if (focused != nullptr && focused->isEnabled() && !focused->isCheckable() &&
+            isAncestorOf(focused)) {
+            focused->click();
+        } else if (QWidget* button = EnabledDefaultButton()) {
+            static_cast<QAbstractButton*>(button)->click();
+        } else if (child) {
+            event->ignore();
+            return;
+        }
+        event->accept();
+        return;
+    }
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        if (child) {
+            event->ignore(); // a page has no Cancel of its own: its window decides
+            return;
+        }
+        OnCancel();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TemplateDialog::closeEvent(QCloseEvent* event) {
+    if (finishing || !isVisible() || dialogTemplate.frame == DialogFrame::Child) {
+        event->accept();
+        return;
+    }
+    // The close box: the Cancel path, which hides the dialog itself.
+    event->ignore();
+    OnCancel();
+}
+
+void TemplateDialog::reject() {
+    OnCancel();
+}
+
+void TemplateDialog::FocusFirstTabStop() {
+    for (const ControlSet::Entry& entry : controls.Entries()) {
+        QWidget* widget = entry.widget;
+        if (widget != nullptr && (entry.row.style & kTabStop) != 0 && widget->isEnabled() &&
+            !widget->isHidden()) {
+            widget->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+}
+
+QWidget* TemplateDialog::EnabledDefaultButton() const {
+    for (const ControlSet::Entry& entry : controls.Entries()) {
+        if (entry.row.kind == ControlKind::DefaultPushButton && entry.widget != nullptr &&
+            entry.widget->isEnabled()) {
+            return entry.widget;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace tw

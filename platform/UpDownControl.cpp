@@ -1,0 +1,93 @@
+#include "platform/UpDownControl.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace tw {
+
+UpDownControl::UpDownControl(QWidget* parent)
+    : QWidget(parent), upButton(new QToolButton(this)), downButton(new QToolButton(this)) {
+    upButton->setArrowType(Qt::UpArrow);
+    downButton->setArrowType(Qt::DownArrow);
+    for (QToolButton* button : {upButton, downButton}) {
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setAutoRepeat(true);
+        button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    }
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(upButton);
+    layout->addWidget(downButton);
+    connect(upButton, &QToolButton::clicked, this, [this] { Step(1); });
+    connect(downButton, &QToolButton::clicked, this, [this] { Step(-1); });
+}
+
+void UpDownControl::SetBuddy(QLineEdit* newBuddy, bool alignRight, bool arrowKeys) {
+    if (buddy != nullptr) {
+        buddy->removeEventFilter(this);
+    }
+    buddy = newBuddy;
+    if (buddy == nullptr) {
+        return;
+    }
+    if (alignRight) {
+        // Sit inside the buddy's right edge, the buddy narrowing by our width.
+        const QRect box = buddy->geometry();
+        const int arrowsWidth = std::min(width(), box.width());
+        setGeometry(box.right() + 1 - arrowsWidth, box.top(), arrowsWidth, box.height());
+        buddy->setGeometry(box.left(), box.top(), box.width() - arrowsWidth, box.height());
+    }
+    if (arrowKeys) {
+        buddy->installEventFilter(this);
+    }
+}
+
+void UpDownControl::SetRange(int newLower, int newUpper) {
+    lower = newLower;
+    upper = newUpper;
+    pos = std::clamp(pos, std::min(lower, upper), std::max(lower, upper));
+}
+
+void UpDownControl::SetPos(int newPos) {
+    pos = std::clamp(newPos, std::min(lower, upper), std::max(lower, upper));
+    if (buddy != nullptr) {
+        buddy->setText(QString::number(pos));
+    }
+}
+
+UpDownControl::PosResult UpDownControl::GetPos() {
+    if (buddy == nullptr) {
+        return {pos, true};
+    }
+    bool isNumber = false;
+    const int value = buddy->text().trimmed().toInt(&isNumber, 10);
+    if (!isNumber || value < std::min(lower, upper) || value > std::max(lower, upper)) {
+        return {pos, false};
+    }
+    pos = value;
+    return {pos, true};
+}
+
+void UpDownControl::Step(int delta) {
+    GetPos(); // a number typed into the buddy is the starting point
+    const int step = upper >= lower ? delta : -delta;
+    SetPos(pos + step);
+    emit PositionChanged(pos);
+}
+
+bool UpDownControl::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == buddy && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Up || key == Qt::Key_Down) {
+            Step(key == Qt::Key_Up ? 1 : -1);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace tw
