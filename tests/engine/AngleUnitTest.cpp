@@ -1,0 +1,53 @@
+// Only Angle, Sin, Cos, Tan and Convert consult the angle unit, and only Sin,
+// Cos and Tan the inverse flag: every other operation gives the same text
+// whatever they hold.
+#include "RunHelpers.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TypicalCase {
+    CalcOp op;
+    std::string a;
+    std::string b;
+};
+
+void PrintTo(const TypicalCase& c, std::ostream* os) {
+    *os << OpName(c.op);
+}
+
+class IgnoresUnitAndInverse : public ::testing::TestWithParam<TypicalCase> {};
+
+TEST_P(IgnoresUnitAndInverse, GivesTheSameResult) {
+    const TypicalCase& c = GetParam();
+    const Outcome plain = RunOp(c.op, c.a, c.b, Settings{9, 0, 0});
+    ASSERT_TRUE(std::holds_alternative<std::string>(plain));
+    EXPECT_EQ(RunOp(c.op, c.a, c.b, Settings{9, 1, 0}), plain);
+    EXPECT_EQ(RunOp(c.op, c.a, c.b, Settings{9, 1, 1}), plain);
+}
+
+INSTANTIATE_TEST_SUITE_P(Operations, IgnoresUnitAndInverse,
+                         ::testing::Values(TypicalCase{CalcOp::Add, "0 0 1 1", "1 0 0 2"},
+                                           TypicalCase{CalcOp::Subtract, "0 0 1 1", "1 0 0 2"},
+                                           TypicalCase{CalcOp::Multiply, "2", "1 2 3"},
+                                           TypicalCase{CalcOp::Divide, "1 2 3", "7"},
+                                           TypicalCase{CalcOp::Dot, "1 2 3", "4 5 6"},
+                                           TypicalCase{CalcOp::Cross, "1 2 3", "4 5 6"},
+                                           TypicalCase{CalcOp::Normalise, "1 2 3 45", ""},
+                                           TypicalCase{CalcOp::Reflect, "1 2 3", ""},
+                                           TypicalCase{CalcOp::Length, "1 2 3", ""},
+                                           TypicalCase{CalcOp::InvertRotation, "1 2 3 45", ""},
+                                           TypicalCase{CalcOp::RotateVector, "1 2 3", "0 0 1 45"},
+                                           TypicalCase{CalcOp::Pi, "", ""}));
+
+TEST(AngleUnit, AnyNonzeroValueMeansDegrees) {
+    for (int angleType : {1, 2, -1, 1045}) {
+        EXPECT_EQ(RunOp(CalcOp::Sin, "30", "", Settings{2, angleType, 0}), Outcome("0.5"))
+            << angleType;
+        EXPECT_EQ(RunOp(CalcOp::Convert, "1", "", Settings{2, angleType, 0}), Outcome("57.3"))
+            << angleType;
+    }
+}
+
+} // namespace

@@ -1,0 +1,149 @@
+// The operand errors: each operation's message and help id, which pairings
+// are refused, that a refused operation leaves the state as it was, and that
+// one-operand operations never read B.
+#include "RunHelpers.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const std::string kSameKind =
+    "A and B must both be either single scalar\nvalues, 3D vectors or 3D axis-angle rotations.";
+const std::string kScalarsOrVectors =
+    "A and B must be either single scalar\nvalues, or 3D vectors.";
+const std::string kTwoVectors = "A and B must both be 3D vectors.";
+const std::string kVector = "A must be a 3D vector.";
+const std::string kScalar = "A must be a single scalar value.";
+
+struct ErrorCase {
+    CalcOp op;
+    std::string message;
+    int helpId;
+};
+
+void PrintTo(const ErrorCase& c, std::ostream* os) {
+    *os << OpName(c.op);
+}
+
+class ReportsError : public ::testing::TestWithParam<ErrorCase> {};
+
+// A two-field text is of no kind, so every operation that reads it refuses.
+TEST_P(ReportsError, WhenOperandsAreOfNoKind) {
+    const ErrorCase& c = GetParam();
+    EXPECT_EQ(RunOp(c.op, "1 2", "1 2"), Outcome(CalcError{c.message, c.helpId}));
+}
+
+// The state comes back exactly as it went in, Result included.
+TEST_P(ReportsError, AndLeavesTheStateUntouched) {
+    CalcState state{"1 2", "x", "7", "previous result", 1, 1, 4};
+    const CalcState before = state;
+    bool asked = false;
+    OperationInputs inputs{1, [&] {
+                               asked = true;
+                               return ReflectAxes{true, true, true};
+                           }};
+    EXPECT_TRUE(RunOperation(GetParam().op, state, inputs).has_value());
+    EXPECT_EQ(state.aText, before.aText);
+    EXPECT_EQ(state.bText, before.bText);
+    EXPECT_EQ(state.precisionText, before.precisionText);
+    EXPECT_EQ(state.resultText, before.resultText);
+    EXPECT_EQ(state.angleType, before.angleType);
+    EXPECT_EQ(state.onTop, before.onTop);
+    EXPECT_EQ(state.precision, before.precision);
+    EXPECT_FALSE(asked);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AllThatCanFail, ReportsError,
+    ::testing::Values(
+        ErrorCase{CalcOp::Add, kSameKind, 3000}, ErrorCase{CalcOp::Subtract, kSameKind, 3001},
+        ErrorCase{CalcOp::Multiply, kScalarsOrVectors, 3002},
+        ErrorCase{CalcOp::Divide, kScalarsOrVectors, 3003},
+        ErrorCase{CalcOp::Dot, kTwoVectors, 3004}, ErrorCase{CalcOp::Cross, kTwoVectors, 3005},
+        ErrorCase{CalcOp::Angle, kTwoVectors, 3006},
+        ErrorCase{CalcOp::Normalise, "A must be a 3D vector or a\n3D axis-angle rotation.", 3007},
+        ErrorCase{CalcOp::Reflect, kVector, 3008}, ErrorCase{CalcOp::Length, kVector, 3009},
+        ErrorCase{CalcOp::Sin, kScalar, 3010}, ErrorCase{CalcOp::Cos, kScalar, 3011},
+        ErrorCase{CalcOp::Tan, kScalar, 3012},
+        ErrorCase{CalcOp::InvertRotation, "A must be a 3D axis-angle rotation.", 3013},
+        ErrorCase{CalcOp::RotateVector,
+                  "Either A or B must be a 3D vector and the\nother must be a 3D axis-angle "
+                  "rotation.",
+                  3014},
+        ErrorCase{CalcOp::Convert, kScalar, 3024}));
+
+TEST(Pi, NeverFailsAndReadsNothing) {
+    EXPECT_EQ(RunOp(CalcOp::Pi, "1 2", std::string("\0garbage", 8)), Outcome("3.14"));
+}
+
+// Pairings an operation does not accept, although each text is of some kind.
+struct RefusedCase {
+    CalcOp op;
+    std::string a;
+    std::string b;
+    int helpId;
+};
+
+void PrintTo(const RefusedCase& c, std::ostream* os) {
+    *os << OpName(c.op) << " '" << c.a << "' '" << c.b << "'";
+}
+
+class Refuses : public ::testing::TestWithParam<RefusedCase> {};
+
+TEST_P(Refuses, ThisPairing) {
+    const Outcome outcome = RunOp(GetParam().op, GetParam().a, GetParam().b);
+    ASSERT_TRUE(std::holds_alternative<CalcError>(outcome));
+    EXPECT_EQ(std::get<CalcError>(outcome).helpId, GetParam().helpId);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MixedKinds, Refuses,
+    ::testing::Values(RefusedCase{CalcOp::Add, "1", "2 3 4", 3000},
+                      RefusedCase{CalcOp::Add, "1", "1 2 3", 3000},
+                      RefusedCase{CalcOp::Subtract, "1 2 3", "1 2 3 4", 3001},
+                      RefusedCase{CalcOp::Multiply, "1 2 3 4", "2", 3002},
+                      RefusedCase{CalcOp::Divide, "1 2 3", "1 2 3 4", 3003},
+                      RefusedCase{CalcOp::Dot, "1 2 3 4", "1 2 3", 3004},
+                      RefusedCase{CalcOp::Dot, "1 2 3", "1", 3004},
+                      RefusedCase{CalcOp::Cross, "1 2 3", "1 2 3 4", 3005},
+                      RefusedCase{CalcOp::Angle, "2", "1 2 3", 3006},
+                      RefusedCase{CalcOp::Normalise, "5", "", 3007},
+                      RefusedCase{CalcOp::Length, "1 2 3 4", "", 3009},
+                      RefusedCase{CalcOp::Sin, "1 2 3", "", 3010},
+                      RefusedCase{CalcOp::InvertRotation, "1 2 3", "", 3013},
+                      RefusedCase{CalcOp::InvertRotation, "1", "", 3013},
+                      RefusedCase{CalcOp::RotateVector, "1 2 3", "4 5 6", 3014},
+                      RefusedCase{CalcOp::RotateVector, "1 2 3 4", "1 2 3 4", 3014},
+                      RefusedCase{CalcOp::RotateVector, "2", "1 2 3 4", 3014},
+                      RefusedCase{CalcOp::RotateVector, "1 2 3", "2", 3014},
+                      RefusedCase{CalcOp::Convert, "", "", 3024}));
+
+// One-operand operations succeed whatever B holds, even text of no kind with
+// a NUL inside it.
+class IgnoresB : public ::testing::TestWithParam<std::pair<CalcOp, std::string>> {};
+
+TEST_P(IgnoresB, WhateverItHolds) {
+    const auto& [op, a] = GetParam();
+    const Outcome withGarbage = RunOp(op, a, std::string("1 2\0x", 5));
+    const Outcome withEmpty = RunOp(op, a, "");
+    ASSERT_TRUE(std::holds_alternative<std::string>(withGarbage)) << OpName(op);
+    EXPECT_EQ(withGarbage, withEmpty) << OpName(op);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OneOperand, IgnoresB,
+    ::testing::Values(std::pair{CalcOp::Length, "3 4 12"}, std::pair{CalcOp::Normalise, "3 4 12"},
+                      std::pair{CalcOp::Normalise, "0 0 2 1"}, std::pair{CalcOp::Reflect, "1 2 3"},
+                      std::pair{CalcOp::Sin, "1"}, std::pair{CalcOp::Cos, "1"},
+                      std::pair{CalcOp::Tan, "1"}, std::pair{CalcOp::InvertRotation, "0 0 1 1"},
+                      std::pair{CalcOp::Convert, "1"}, std::pair{CalcOp::Pi, ""}));
+
+TEST(RunOperation, RefusesACodeOutsideTheSeventeen) {
+    CalcState state;
+    state.resultText = "kept";
+    EXPECT_TRUE(RunOperation(static_cast<CalcOp>(1028), state).has_value());
+    EXPECT_TRUE(RunOperation(static_cast<CalcOp>(1046), state).has_value());
+    EXPECT_EQ(state.resultText, "kept");
+}
+
+} // namespace

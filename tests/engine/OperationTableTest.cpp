@@ -1,0 +1,56 @@
+// The operation table as other code sees it: the codes, the command-line
+// names and the accepted kinds in words.
+#include "engine/OperationTable.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(OperationTable, NamesEveryCodeOnce) {
+    const std::pair<const char*, CalcOp> names[] = {{"add", CalcOp::Add},
+                                                    {"subtract", CalcOp::Subtract},
+                                                    {"multiply", CalcOp::Multiply},
+                                                    {"divide", CalcOp::Divide},
+                                                    {"dot", CalcOp::Dot},
+                                                    {"cross", CalcOp::Cross},
+                                                    {"angle", CalcOp::Angle},
+                                                    {"length", CalcOp::Length},
+                                                    {"normalise", CalcOp::Normalise},
+                                                    {"reflect", CalcOp::Reflect},
+                                                    {"sin", CalcOp::Sin},
+                                                    {"cos", CalcOp::Cos},
+                                                    {"tan", CalcOp::Tan},
+                                                    {"invert", CalcOp::InvertRotation},
+                                                    {"rotate", CalcOp::RotateVector},
+                                                    {"convert", CalcOp::Convert},
+                                                    {"pi", CalcOp::Pi}};
+    ASSERT_EQ(Operations().size(), std::size(names));
+    for (const auto& [name, code] : names) {
+        const OperationSpec* op = FindOperation(name);
+        ASSERT_NE(op, nullptr) << name;
+        EXPECT_EQ(op->code, code) << name;
+        EXPECT_EQ(FindOperation(code), op) << name;
+        EXPECT_EQ(static_cast<int>(code), 1029 + (op - Operations().data())) << name;
+    }
+}
+
+TEST(OperationTable, RefusesUnknownNamesAndCodes) {
+    for (const char* name : {"", "Add", "normalize", "inverse", "pi "}) {
+        EXPECT_EQ(FindOperation(std::string_view(name)), nullptr) << name;
+    }
+    EXPECT_EQ(FindOperation(static_cast<CalcOp>(1028)), nullptr);
+    EXPECT_EQ(FindOperation(static_cast<CalcOp>(1046)), nullptr);
+}
+
+TEST(OperationTable, DescribesAcceptedKindsInTheOrderTried) {
+    EXPECT_EQ(AcceptedKindsText(*FindOperation(CalcOp::Add)),
+              "vector and vector; rotation and rotation; scalar and scalar");
+    EXPECT_EQ(AcceptedKindsText(*FindOperation(CalcOp::Multiply)),
+              "scalar and scalar; scalar and vector; vector and scalar; vector and vector");
+    EXPECT_EQ(AcceptedKindsText(*FindOperation(CalcOp::RotateVector)),
+              "vector and rotation; rotation and vector");
+    EXPECT_EQ(AcceptedKindsText(*FindOperation(CalcOp::Normalise)), "vector; rotation");
+    EXPECT_EQ(AcceptedKindsText(*FindOperation(CalcOp::Pi)), "nothing");
+}
+
+} // namespace

@@ -1,0 +1,160 @@
+// Seeded random checks of the rotation operations against the mathematics:
+// Rotate agrees with Rodrigues' formula, and a rotation followed by undoing it
+// (Subtract of itself) turns vectors back. Operands are written with three
+// decimals so that they read back exactly as the numbers the check uses.
+#include "RunHelpers.h"
+#include "values/Vector3.h"
+
+#include <cmath>
+#include <cstdio>
+#include <gtest/gtest.h>
+#include <random>
+
+namespace {
+
+constexpr int kTrials = 2000;
+constexpr std::uint64_t kSeed = 20261215;
+
+// A number in [-limit, limit] with three decimals, and its text.
+struct Decimal {
+    double value;
+    std::string text;
+};
+
+Decimal RandomDecimal(std::mt19937_64& rng, int limit) {
+    const auto span = static_cast<std::uint64_t>(2 * limit * 1000 + 1);
+    const long long thousandths = static_cast<long long>(rng() % span) - limit * 1000LL;
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3f", static_cast<double>(thousandths) / 1000.0);
+    Decimal d{0.0, text};
+    d.value = std::strtod(text, nullptr);
+    return d;
+}
+
+struct RandomOperands {
+    CVector3 v;
+    CVector3 axis;
+    double angle;
+    std::string vText;
+    std::string rotationText;
+};
+
+// A vector, and a rotation whose axis is not too short to have a direction.
+RandomOperands Draw(std::mt19937_64& rng) {
+    RandomOperands o;
+    const Decimal vx = RandomDecimal(rng, 10), vy = RandomDecimal(rng, 10),
+                  vz = RandomDecimal(rng, 10);
+    o.v = CVector3(vx.value, vy.value, vz.value);
+    o.vText = vx.text + " " + vy.text + " " + vz.text;
+    Decimal ax, ay, az;
+    do {
+        ax = RandomDecimal(rng, 5);
+        ay = RandomDecimal(rng, 5);
+        az = RandomDecimal(rng, 5);
+    } while (CVector3(ax.value, ay.value, az.value).Length() < 0.1);
+    const Decimal angle = RandomDecimal(rng, 10);
+    o.axis = CVector3(ax.value, ay.value, az.value);
+    o.angle = angle.value;
+    o.rotationText = ax.text + " " + ay.text + " " + az.text + " " + angle.text;
+    return o;
+}
+
+// Reads a vector Result back; NaN components when it is not one.
+CVector3 ReadVector(const Outcome& outcome) {
+    CVector3 v(NAN, NAN, NAN);
+    if (const auto* text = std::get_if<std::string>(&outcome)) {
+        if (!v.Parse(*text)) {
+            v = CVector3(NAN, NAN, NAN);
+        }
+    }
+    return v;
+}
+
+// v cos t + (k x v) sin t + k (k . v)(1 - cos t), with k the unit axis.
+CVector3 Rodrigues(const CVector3& v, const CVector3& axis, double angle) {
+    const CVector3 k = axis.Divide(axis.Length());
+    const double c = std::cos(angle);
+    const double s = std::sin(angle);
+    return v.Multiply(c).Add(k.Cross(v).Multiply(s)).Add(k.Multiply(k.Dot(v) * (1.0 - c)));
+}
+
+// Results are shown to nine decimals (half a unit of the ninth is 5e-10);
+// the arithmetic itself adds a few units in the last place of |v| <= 18.
+constexpr double kRotateTolerance = 1e-9;
+
+TEST(RotateProperty, AgreesWithRodriguesFormula) {
+    std::mt19937_64 rng(kSeed);
+    for (int trial = 0; trial < kTrials; ++trial) {
+        const RandomOperands o = Draw(rng);
+        const CVector3 expected = Rodrigues(o.v, o.axis, o.angle);
+        const CVector3 turned =
+            ReadVector(RunOp(CalcOp::RotateVector, o.vText, o.rotationText, Settings{9, 0, 0}));
+        SCOPED_TRACE("rotate '" + o.vText + "' by '" + o.rotationText + "'");
+        EXPECT_NEAR(turned.x, expected.x, kRotateTolerance);
+        EXPECT_NEAR(turned.y, expected.y, kRotateTolerance);
+        EXPECT_NEAR(turned.z, expected.z, kRotateTolerance);
+        if (HasFailure()) {
+            break;
+        }
+    }
+}
+
+// Undoing a rotation leaves a residual angle of at most a few 1e-8 radians
+// (the arc cosine of a scalar part one rounding below 1), which moves a
+// vector of length up to 18 by under 1e-6.
+constexpr double kRoundTripTolerance = 1e-6;
+
+// Disabled while CRotation's construction from a quaternion takes the arc
+// cosine of the scalar part unclamped: a rotation minus itself then comes out
+// with a NaN angle when that part rounds just past 1 ('1 2 3 4' minus itself
+// gives '0 1 0 nan'), or with the zero axis when it rounds just below 1
+// ('-1.818 -1.140 -0.254 5.257' gives '0 0 0 0.000000042'), and turning a
+// vector by either gives NaN. Enable once the values give the identity.
+TEST(SubtractProperty, DISABLED_RotationMinusItselfTurnsVectorsBack) {
+    std::mt19937_64 rng(kSeed);
+    for (int trial = 0; trial < kTrials; ++trial) {
+        const RandomOperands o = Draw(rng);
+        const Outcome difference =
+            RunOp(CalcOp::Subtract, o.rotationText, o.rotationText, Settings{9, 0, 0});
+        ASSERT_TRUE(std::holds_alternative<std::string>(difference));
+        const std::string& identity = std::get<std::string>(difference);
+        const CVector3 back =
+            ReadVector(RunOp(CalcOp::RotateVector, o.vText, identity, Settings{9, 0, 0}));
+        SCOPED_TRACE("subtract '" + o.rotationText + "' from itself gives '" + identity + "'");
+        EXPECT_NEAR(back.x, o.v.x, kRoundTripTolerance);
+        EXPECT_NEAR(back.y, o.v.y, kRoundTripTolerance);
+        EXPECT_NEAR(back.z, o.v.z, kRoundTripTolerance);
+        if (HasFailure()) {
+            break;
+        }
+    }
+}
+
+// A rotation composed with a second one turns a vector as the second and then
+// the first do, one after the other.
+TEST(AddProperty, ComposedRotationTurnsAsBothInTurn) {
+    std::mt19937_64 rng(kSeed + 1);
+    for (int trial = 0; trial < kTrials; ++trial) {
+        const RandomOperands first = Draw(rng);
+        const RandomOperands second = Draw(rng);
+        const Outcome sum =
+            RunOp(CalcOp::Add, first.rotationText, second.rotationText, Settings{9, 0, 0});
+        ASSERT_TRUE(std::holds_alternative<std::string>(sum));
+        const CVector3 expected =
+            Rodrigues(Rodrigues(first.v, second.axis, second.angle), first.axis, first.angle);
+        const CVector3 turned = ReadVector(RunOp(CalcOp::RotateVector, first.vText,
+                                                 std::get<std::string>(sum), Settings{9, 0, 0}));
+        SCOPED_TRACE("'" + first.vText + "' by '" + second.rotationText + "' then '" +
+                     first.rotationText + "' as '" + std::get<std::string>(sum) + "'");
+        // The composed axis and angle are shown to nine decimals, and the
+        // vector is up to 18 long.
+        EXPECT_NEAR(turned.x, expected.x, 1e-7);
+        EXPECT_NEAR(turned.y, expected.y, 1e-7);
+        EXPECT_NEAR(turned.z, expected.z, 1e-7);
+        if (HasFailure()) {
+            break;
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,52 @@
+// Runs one operation on a fresh calculator state and gives back the Result
+// text or the error, so that tables of cases stay one line each.
+#pragma once
+
+#include "engine/Engine.h"
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <variant>
+
+struct Settings {
+    int precision = 2;
+    int angleType = 0;
+    int inverse = 0;
+};
+
+inline constexpr Settings kRadians{2, 0, 0};
+inline constexpr Settings kDegrees{2, 1, 0};
+
+inline std::string OpName(CalcOp op) {
+    static const char* const names[] = {
+        "Add",     "Subtract",       "Dot",          "Cross",   "Angle", "Normalise",
+        "Reflect", "Multiply",       "Divide",       "Length",  "Sin",   "Cos",
+        "Tan",     "InvertRotation", "RotateVector", "Convert", "Pi"};
+    const int index = static_cast<int>(op) - static_cast<int>(CalcOp::Add);
+    return index >= 0 && index < 17 ? names[index] : std::to_string(static_cast<int>(op));
+}
+
+// What an operation gave: its Result text or its error.
+using Outcome = std::variant<std::string, CalcError>;
+
+inline Outcome RunOp(CalcOp op, const std::string& a, const std::string& b,
+                     Settings settings = kRadians, AskReflectAxes askAxes = {}) {
+    CalcState state;
+    state.aText = a;
+    state.bText = b;
+    state.precision = settings.precision;
+    state.angleType = settings.angleType;
+    state.resultText = "previous";
+    OperationInputs inputs;
+    inputs.inverse = settings.inverse;
+    inputs.askReflectAxes = std::move(askAxes);
+    if (std::optional<CalcError> error = RunOperation(op, state, inputs)) {
+        return *error;
+    }
+    return state.resultText;
+}
+
+inline void PrintTo(const CalcError& error, std::ostream* os) {
+    *os << "CalcError{\"" << error.message << "\", " << error.helpId << "}";
+}
