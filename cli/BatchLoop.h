@@ -1,0 +1,15 @@
+// Batch mode: answers every non-blank input line with one output line, in
+// order, until the input ends.
+#pragma once
+
+#include "cli/LineReader.h"
+
+#include <cstddef>
+#include <ostream>
+
+// Lines longer than this are answered as invalid without being kept whole.
+inline constexpr std::size_t kMaxBatchLineLength = std::size_t{64} << 20;
+
+// `flushEachLine`: flush after every answer, for a reader on the other end
+// of a terminal or pipe.
+void RunBatchLoop(LineReader& input, std::ostream& out, bool flushEachLine);

@@ -1,0 +1,36 @@
+// One calculation as the command line asks for it, in either mode, and how
+// it runs on the engine.
+#pragma once
+
+#include "engine/Engine.h"
+#include "engine/OperationTable.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+struct CalcRequest {
+    const OperationSpec* op = nullptr;
+    std::string a;
+    std::string b;
+    int precision = 2;
+    bool degrees = false;
+    bool inverse = false;
+    ReflectAxes axes;
+};
+
+// The Result text, or the operation's error.
+struct CalcOutcome {
+    std::string result;
+    std::optional<CalcError> error;
+};
+
+CalcOutcome Execute(const CalcRequest& request);
+
+// Reads AXES, any letters from "xyz" (each may repeat; empty chooses none).
+std::optional<ReflectAxes> ParseAxes(std::string_view text);
+
+// Reads an optionally signed decimal integer; values beyond the range of int
+// are held at its ends, which Format treats as any other precision above 9
+// or below 0.
+std::optional<int> ParsePrecision(std::string_view text);

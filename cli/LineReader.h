@@ -1,0 +1,36 @@
+// Splits an input stream into lines, reading whatever the source has ready
+// (so an interactive line is answered at once, without waiting for a full
+// buffer), and holding at most `maxLength` bytes of one line.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+class LineReader {
+public:
+    // Reads up to `size` bytes into `buffer`; returns the count, 0 at the end
+    // of input, negative on a read error (taken as the end).
+    using ReadSome = std::function<long(char* buffer, std::size_t size)>;
+
+    enum class Status {
+        Line,    // `line` holds the next line, without its line break
+        TooLong, // a line longer than maxLength was read and dropped
+        End,     // no more input
+    };
+
+    LineReader(ReadSome source, std::size_t maxLength);
+
+    Status Next(std::string& line);
+
+private:
+    bool Refill();
+
+    ReadSome source;
+    std::size_t maxLength;
+    std::vector<char> buffer;
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    bool ended = false;
+};
