@@ -1,0 +1,63 @@
+#include "platform/Help.h"
+#include "QtTestApp.h"
+#include "res/help/HelpTopics.h"
+
+#include <QFile>
+#include <QTextBrowser>
+#include <gtest/gtest.h>
+#include <set>
+
+namespace {
+
+class HelpTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TestApp();
+        tw::SetHelpTopics(res::HelpTopicTable());
+    }
+};
+
+TEST_F(HelpTest, EveryContextHasItsOwnShippedPage) {
+    std::vector<std::uint32_t> contexts = {0x20066};
+    for (int id = 3000; id <= 3014; ++id) {
+        contexts.push_back(tw::HelpContextForMessage(id));
+    }
+    contexts.push_back(0x30000 + 3024);
+    std::set<QString> pages;
+    for (std::uint32_t context : contexts) {
+        const QString page = tw::HelpTopicResource(context);
+        EXPECT_TRUE(QFile::exists(page)) << context << " " << page.toStdString();
+        pages.insert(page);
+    }
+    EXPECT_EQ(pages.size(), contexts.size());
+    EXPECT_EQ(tw::HelpTopicResource(tw::HelpContextForDialog(102)),
+              QStringLiteral(":/help/main.html"));
+}
+
+TEST_F(HelpTest, HookSeesTheTopicAndUnknownContextsOpenTheContents) {
+    std::vector<std::pair<std::uint32_t, QString>> opened;
+    tw::SetHelpHook([&](std::uint32_t c, const QString& r) { opened.emplace_back(c, r); });
+    tw::ShowHelp(0x30000 + 3024);
+    tw::ShowHelp(0x30000 + 3015); // no such topic
+    tw::SetHelpHook({});
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[0].second, QStringLiteral(":/help/operand-3024.html"));
+    EXPECT_EQ(opened[1].second, QStringLiteral(":/help/main.html"));
+}
+
+TEST_F(HelpTest, WindowShowsThePageAndCloses) {
+    tw::ShowHelp(0x20066);
+    QTextBrowser* window = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* browser = qobject_cast<QTextBrowser*>(w); browser && browser->isVisible()) {
+            window = browser;
+        }
+    }
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->source().toString(), QStringLiteral("qrc:/help/main.html"));
+    EXPECT_TRUE(window->toPlainText().contains(QStringLiteral("Turnwise")));
+    tw::CloseHelp();
+    EXPECT_FALSE(window->isVisible());
+}
+
+} // namespace
