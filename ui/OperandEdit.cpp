@@ -50,9 +50,16 @@ std::string FilterAtSelection(const QLineEdit& edit, const QString& inserted, in
                                            selection.end, ToFilterText(inserted), maxValues);
 }
 
-// Whether a key's text holds something to insert rather than only control
-// characters (copy, cut, paste, undo, backspace, return), which are commands.
-bool HoldsPrintable(const QString& text) {
+// Whether a key press brings text to insert. Ctrl or Ctrl+Shift with a key is
+// a shortcut (copy, cut, undo, ...) and control characters (backspace,
+// return, ...) are commands: the line edit inserts neither as text.
+bool BringsText(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    if (modifiers == Qt::ControlModifier ||
+        modifiers == (Qt::ControlModifier | Qt::ShiftModifier)) {
+        return false;
+    }
+    const QString text = event.text();
     return std::any_of(text.cbegin(), text.cend(),
                        [](QChar ch) { return ch.category() != QChar::Other_Control; });
 }
@@ -94,13 +101,34 @@ void COperandEdit::PasteText(const QString& text) {
 }
 
 QMenu* COperandEdit::CreateContextMenu() {
-    QMenu* menu = createStandardContextMenu();
-    for (QAction* action : menu->actions()) {
-        if (action->objectName() == QLatin1String("edit-paste")) {
-            disconnect(action, &QAction::triggered, this, nullptr);
-            connect(action, &QAction::triggered, this, &COperandEdit::PasteClipboard);
-        }
-    }
+    // Built here rather than taken from the line edit, whose Paste would
+    // insert the clipboard unfiltered.
+    auto* menu = new QMenu(this);
+    const bool editable = !isReadOnly();
+    const bool selected = hasSelectedText();
+    const auto add = [menu](const char* label, QKeySequence::StandardKey key, bool enabled) {
+        QAction* action = menu->addAction(QLineEdit::tr(label) + u'\t' +
+                                          QKeySequence(key).toString(QKeySequence::NativeText));
+        action->setEnabled(enabled);
+        return action;
+    };
+    connect(add("&Undo", QKeySequence::Undo, editable && isUndoAvailable()), &QAction::triggered,
+            this, &QLineEdit::undo);
+    connect(add("&Redo", QKeySequence::Redo, editable && isRedoAvailable()), &QAction::triggered,
+            this, &QLineEdit::redo);
+    menu->addSeparator();
+    connect(add("Cu&t", QKeySequence::Cut, editable && selected), &QAction::triggered, this,
+            &QLineEdit::cut);
+    connect(add("&Copy", QKeySequence::Copy, selected), &QAction::triggered, this,
+            &QLineEdit::copy);
+    connect(add("&Paste", QKeySequence::Paste,
+                editable && !QGuiApplication::clipboard()->text().isEmpty()),
+            &QAction::triggered, this, &COperandEdit::PasteClipboard);
+    connect(add("Delete", QKeySequence::Delete, editable && selected), &QAction::triggered, this,
+            &QLineEdit::del);
+    menu->addSeparator();
+    connect(add("Select All", QKeySequence::SelectAll, !text().isEmpty()), &QAction::triggered,
+            this, &QLineEdit::selectAll);
     return menu;
 }
 
@@ -111,7 +139,7 @@ void COperandEdit::keyPressEvent(QKeyEvent* event) {
         return;
     }
     const QString typed = event->text();
-    if (isReadOnly() || !HoldsPrintable(typed)) {
+    if (isReadOnly() || !BringsText(*event)) {
         QLineEdit::keyPressEvent(event);
         return;
     }

@@ -1,0 +1,250 @@
+#include "ui/OperandEdit.h"
+#include "MarkedText.h"
+#include "ui/OperandFilter.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QImage>
+#include <QInputMethodEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QTest>
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <ostream>
+#include <string>
+
+// Shows texts readably in failure messages.
+void PrintTo(const QString& text, std::ostream* out) {
+    *out << '\'' << text.toStdString() << '\'';
+}
+
+namespace {
+
+class OperandEditTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        edit.SetMaxValues(10);
+        edit.resize(400, 30);
+        edit.show();
+        QApplication::clipboard()->clear();
+    }
+
+    // Puts the marked text into the box with its caret or selection.
+    void Place(const char* marked) {
+        const MarkedText box = Unmark(marked);
+        edit.setText(QString::fromLatin1(box.text));
+        if (box.start == box.end) {
+            edit.setCursorPosition(static_cast<int>(box.start));
+        } else {
+            edit.setSelection(static_cast<int>(box.start), static_cast<int>(box.end - box.start));
+        }
+    }
+
+    COperandEdit edit;
+};
+
+TEST_F(OperandEditTest, StartsAsAOneValueBox) {
+    COperandEdit fresh;
+    EXPECT_EQ(fresh.MaxValues(), 1);
+    QTest::keyClicks(&fresh, "1 2");
+    EXPECT_EQ(fresh.text(), "12");
+}
+
+TEST_F(OperandEditTest, TypedKeysKeepOnlyWhatTheTestAllows) {
+    struct Typing {
+        int maxValues;
+        const char* keys;
+        const char* expected;
+    };
+    const Typing cases[] = {
+        {10, "1.5 -2e-3 4", "1.5 -2e-3 4"}, {10, " 1  -  2", "1 -2"}, {10, "1. 2e 3", "1.2e3"},
+        {10, "1.5.e5e", "1.5e5"},           {10, "1,5+xE", "15E"},    {2, "1 2 3", "1 23"},
+        {1, "-1.5e-3 2", "-1.5e-32"},
+    };
+    for (const Typing& c : cases) {
+        edit.clear();
+        edit.SetMaxValues(c.maxValues);
+        QTest::keyClicks(&edit, c.keys);
+        EXPECT_EQ(edit.text(), c.expected) << "typing '" << c.keys << "'";
+    }
+}
+
+TEST_F(OperandEditTest, TypedCharactersOutsideAsciiAreDropped) {
+    Place("1|");
+    for (const QString& typed : {QString::fromUtf8("\uff13"), QString::fromUtf8("\u00e9"),
+                                 QString::fromUtf8("\U0001F600")}) {
+        QTest::sendKeyEvent(QTest::Click, &edit, Qt::Key_unknown, typed, Qt::NoModifier);
+    }
+    EXPECT_EQ(edit.text(), "1");
+}
+
+TEST_F(OperandEditTest, ARefusedKeyLeavesTheSelection) {
+    Place("[1.5]");
+    QTest::keyClick(&edit, Qt::Key_Comma);
+    EXPECT_EQ(edit.text(), "1.5");
+    EXPECT_EQ(edit.selectedText(), "1.5");
+    QTest::keyClick(&edit, Qt::Key_Period);
+    EXPECT_EQ(edit.text(), ".");
+}
+
+TEST_F(OperandEditTest, ControlKeysKeepTheirMeaning) {
+    Place("1.5 2|");
+    QTest::keyClick(&edit, Qt::Key_Backspace);
+    EXPECT_EQ(edit.text(), "1.5 ");
+
+    edit.setSelection(0, 3);
+    QTest::keyClick(&edit, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "1.5");
+    EXPECT_EQ(edit.text(), "1.5 ");
+
+    QTest::keyClick(&edit, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(edit.text(), " ");
+
+    QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(edit.text(), "1.5 ");
+}
+
+// The ways text reaches the box, each given the text to bring.
+struct Route {
+    const char* name;
+    std::function<void(COperandEdit&, const QString&)> bring;
+};
+
+void SendContextMenuPaste(COperandEdit& edit) {
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                            edit.mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(&edit, &event);
+    QMenu* menu = edit.findChild<QMenu*>();
+    ASSERT_NE(menu, nullptr);
+    QAction* paste = nullptr;
+    for (QAction* action : menu->actions()) {
+        if (action->text().startsWith("&Paste")) {
+            paste = action;
+        }
+    }
+    ASSERT_NE(paste, nullptr);
+    paste->trigger();
+    delete menu;
+}
+
+void DropAtEnd(COperandEdit& edit, const QString& text) {
+    QMimeData data;
+    data.setText(text);
+    QDragEnterEvent enter(QPoint(edit.width() - 4, edit.height() / 2),
+                          Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&edit, &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    QDropEvent event(QPointF(edit.width() - 4, edit.height() / 2), Qt::CopyAction | Qt::MoveAction,
+                     &data, Qt::LeftButton, Qt::NoModifier);
+    event.setDropAction(Qt::MoveAction);
+    QApplication::sendEvent(&edit, &event);
+    EXPECT_TRUE(event.isAccepted());
+    EXPECT_EQ(event.dropAction(), Qt::CopyAction) << "the source must keep what was refused";
+}
+
+void CommitFromInputMethod(COperandEdit& edit, const QString& text) {
+    QInputMethodEvent event;
+    event.setCommitString(text);
+    QApplication::sendEvent(&edit, &event);
+}
+
+const Route kRoutes[] = {
+    {"paste method",
+     [](COperandEdit& edit, const QString& text) {
+         QApplication::clipboard()->setText(text);
+         edit.PasteClipboard();
+     }},
+    {"Ctrl+V",
+     [](COperandEdit& edit, const QString& text) {
+         QApplication::clipboard()->setText(text);
+         QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+     }},
+    {"Shift+Insert",
+     [](COperandEdit& edit, const QString& text) {
+         QApplication::clipboard()->setText(text);
+         QTest::keyClick(&edit, Qt::Key_Insert, Qt::ShiftModifier);
+     }},
+    {"context menu",
+     [](COperandEdit& edit, const QString& text) {
+         QApplication::clipboard()->setText(text);
+         SendContextMenuPaste(edit);
+     }},
+    {"drop", DropAtEnd},
+    {"input method", CommitFromInputMethod},
+};
+
+TEST_F(OperandEditTest, EveryRouteInsertsOneCharacterAtATimeThroughTheTest) {
+    struct Brought {
+        const char* marked;
+        QString text;
+        const char* expected;
+    };
+    const Brought cases[] = {
+        {"|", "1,5", "15"},
+        {"|", "1.0\t2.0", "1.020"},
+        {"|", "3 4 5", "3 4 5"},
+        {"1.5|", ".25 x6", "1.525 6"},
+        {"|", QString::fromUtf8("1\u00e92 \uff13 \u00bd.5\U0001F600"), "12 .5"},
+    };
+    for (const Route& route : kRoutes) {
+        for (const Brought& c : cases) {
+            Place(c.marked);
+            route.bring(edit, c.text);
+            EXPECT_EQ(edit.text(), c.expected)
+                << route.name << ": '" << c.text.toStdString() << "' into '" << c.marked << "'";
+        }
+    }
+}
+
+TEST_F(OperandEditTest, PasteReplacesTheSelectionAsOneUndoableEdit) {
+    Place("1 [2.5] 3");
+    QApplication::clipboard()->setText("-7e2");
+    edit.PasteClipboard();
+    EXPECT_EQ(edit.text(), "1 -7e2 3");
+    EXPECT_EQ(edit.cursorPosition(), 6);
+    EXPECT_FALSE(edit.hasSelectedText());
+
+    QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(edit.text(), "1 2.5 3");
+}
+
+TEST_F(OperandEditTest, PasteOfNothingAllowedChangesNothing) {
+    const auto expectUnchanged = [this](const char* what) {
+        EXPECT_EQ(edit.text(), "1.5 2") << what;
+        EXPECT_EQ(edit.selectedText(), "1.5") << what;
+    };
+    Place("[1.5] 2");
+    edit.PasteClipboard(); // an empty clipboard
+    expectUnchanged("empty clipboard");
+
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QApplication::clipboard()->setImage(picture);
+    ASSERT_FALSE(QApplication::clipboard()->mimeData()->hasText());
+    QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+    expectUnchanged("a picture and no text");
+
+    QApplication::clipboard()->setText("abc,+");
+    edit.PasteClipboard();
+    expectUnchanged("no character allowed");
+}
+
+TEST_F(OperandEditTest, APastedMebibyteIsFilteredUpToTheBoxLength) {
+    std::string digits(std::size_t{1} << 20, ' ');
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i % 7 != 6) {
+            digits[i] = static_cast<char>('0' + i % 10);
+        }
+    }
+    QApplication::clipboard()->setText(QString::fromLatin1(digits));
+    edit.PasteClipboard();
+    const std::string filtered = operandfilter::FilterPastedText("", 0, 0, digits, 10);
+    EXPECT_EQ(edit.text().toStdString(), filtered.substr(0, edit.maxLength()));
+}
+
+} // namespace
