@@ -141,6 +141,11 @@ private:
 } // namespace
 
 std::variant<CalcRequest, InvalidLine> ReadBatchRequest(std::string_view line) {
+    // The library's lexer takes a NUL byte for the end of input and would
+    // ignore whatever follows it; JSON allows no raw NUL anywhere.
+    if (const auto nul = line.find('\0'); nul != std::string_view::npos) {
+        return InvalidLine{"not valid JSON (NUL at byte " + std::to_string(nul) + ")"};
+    }
     RequestEvents events;
     const bool parsed = json::sax_parse(line.begin(), line.end(), &events);
     if (!parsed || events.invalid) {

@@ -1,0 +1,169 @@
+// Batch lines: each JSON request and the one JSON line that answers it,
+// including every way a line can be invalid and input meant to break it.
+#include "cli/BatchLine.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace {
+
+using nlohmann::json;
+
+// Every answer is one line of JSON holding exactly one of the three forms.
+void ExpectOneJsonLine(const std::string& answer) {
+    EXPECT_EQ(answer.find('\n'), std::string::npos);
+    ASSERT_TRUE(json::accept(answer)) << answer;
+    const json parsed = json::parse(answer);
+    ASSERT_TRUE(parsed.is_object());
+    const bool oneForm =
+        (parsed.size() == 1 && (parsed.contains("result") || parsed.contains("invalid"))) ||
+        (parsed.size() == 2 && parsed.contains("error") && parsed.contains("help_id"));
+    EXPECT_TRUE(oneForm) << answer;
+}
+
+struct LineCase {
+    std::string line;
+    std::string answer;
+};
+
+class AnswersLine : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(AnswersLine, Exactly) {
+    const std::string answer = AnswerBatchLine(GetParam().line);
+    EXPECT_EQ(answer, GetParam().answer) << GetParam().line;
+    ExpectOneJsonLine(answer);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Results, AnswersLine,
+    ::testing::Values(
+        LineCase{R"({"op":"add","a":"1 2 3","b":"4 5 6"})", R"({"result":"5 7 9"})"},
+        LineCase{R"( { "b" : "2" , "op" : "multiply" , "a" : "1 2 3" } )", R"({"result":"2 4 6"})"},
+        LineCase{R"({"op":"sin","a":"0.5","precision":9,"degrees":true,"inverse":true})",
+                 R"({"result":"30"})"},
+        LineCase{R"({"op":"convert","a":"1","degrees":true,"inverse":false})",
+                 R"({"result":"57.3"})"},
+        LineCase{R"({"op":"reflect","a":"1 2 3","axes":"xz"})", R"({"result":"-1 2 -3"})"},
+        LineCase{R"({"op":"reflect","a":"1 2 3","axes":""})", R"({"result":"1 2 3"})"},
+        LineCase{R"({"op":"divide","a":"1 2 3","b":"0"})", R"({"result":"inf inf inf"})"},
+        LineCase{R"({"op":"pi","precision":0})", R"({"result":"3"})"},
+        // Any integer precision: above 9 is 9, negative gives integer parts.
+        LineCase{R"({"op":"pi","precision":12})", R"({"result":"3.141592654"})"},
+        LineCase{R"({"op":"convert","a":"154.7","precision":-1})", R"({"result":"2"})"},
+        LineCase{R"({"op":"pi","precision":123456789012345678901234567890})",
+                 R"({"result":"3.141592654"})"},
+        LineCase{R"({"op":"pi","precision":-9223372036854775809})", R"({"result":"3"})"},
+        // Fields of no meaning here are ignored (unless nested); later duplicates win.
+        LineCase{R"({"op":"pi","note":"x","count":3})", R"({"result":"3.14"})"},
+        LineCase{R"({"op":"sin","op":"cos","a":"0"})", R"({"result":"1"})"},
+        // A NUL inside an operand is a character of no number.
+        LineCase{R"({"op":"pi","a":"\u0000"})", R"({"result":"3.14"})"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Errors, AnswersLine,
+    ::testing::Values(
+        LineCase{R"({"op":"cross","a":"1 2 3","b":"1"})",
+                 R"({"error":"A and B must both be 3D vectors.","help_id":3005})"},
+        LineCase{R"({"op":"add","a":"1","b":"1 2 3"})",
+                 R"({"error":"A and B must both be either single scalar\nvalues, 3D vectors or )"
+                 R"(3D axis-angle rotations.","help_id":3000})"},
+        LineCase{R"({"op":"convert"})",
+                 R"({"error":"A must be a single scalar value.","help_id":3024})"},
+        LineCase{R"({"op":"sin","a":"1\u00002"})",
+                 R"({"error":"A must be a single scalar value.","help_id":3010})"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Invalid, AnswersLine,
+    ::testing::Values(
+        LineCase{R"({"op":"pi","note":"x","n":[1]})", R"({"invalid":"\"n\" must not be nested"})"},
+        LineCase{R"([1])", R"({"invalid":"not a JSON object"})"},
+        LineCase{R"("op")", R"({"invalid":"not a JSON object"})"},
+        LineCase{R"(42)", R"({"invalid":"not a JSON object"})"},
+        LineCase{R"(null)", R"({"invalid":"not a JSON object"})"},
+        LineCase{R"({"a":"1"})", R"({"invalid":"\"op\" is missing"})"},
+        LineCase{R"({})", R"({"invalid":"\"op\" is missing"})"},
+        LineCase{R"({"op":"nope"})", R"({"invalid":"unknown op \"nope\""})"},
+        LineCase{R"({"op":"Add"})", R"({"invalid":"unknown op \"Add\""})"},
+        LineCase{R"({"op":1})", R"({"invalid":"\"op\" must be a string"})"},
+        LineCase{R"({"op":"pi","a":5})", R"({"invalid":"\"a\" must be a string"})"},
+        LineCase{R"({"op":"pi","b":null})", R"({"invalid":"\"b\" must be a string"})"},
+        LineCase{R"({"op":"pi","precision":"2"})",
+                 R"({"invalid":"\"precision\" must be an integer"})"},
+        LineCase{R"({"op":"pi","precision":2.5})",
+                 R"({"invalid":"\"precision\" must be an integer"})"},
+        LineCase{R"({"op":"pi","precision":2.0})",
+                 R"({"invalid":"\"precision\" must be an integer"})"},
+        LineCase{R"({"op":"pi","precision":1e1})",
+                 R"({"invalid":"\"precision\" must be an integer"})"},
+        LineCase{R"({"op":"pi","degrees":1})",
+                 R"({"invalid":"\"degrees\" must be true or false"})"},
+        LineCase{R"({"op":"pi","inverse":"true"})",
+                 R"({"invalid":"\"inverse\" must be true or false"})"},
+        LineCase{R"({"op":"pi","axes":["x"]})", R"({"invalid":"\"axes\" must be a string"})"},
+        LineCase{R"({"op":"reflect","a":"1 2 3","axes":"xw"})",
+                 R"({"invalid":"\"axes\" must be letters from xyz"})"}));
+
+// Malformed JSON: the reason names the library's parse position, so only the
+// form is fixed here.
+class RefusesMalformed : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(RefusesMalformed, AsNotValidJson) {
+    const std::string answer = AnswerBatchLine(GetParam());
+    EXPECT_TRUE(answer.starts_with(R"({"invalid":"not valid JSON)")) << answer;
+    ExpectOneJsonLine(answer);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bytes, RefusesMalformed,
+    ::testing::Values(std::string("not json"), std::string(R"({"op":"pi")"),
+                      std::string(R"({"op":"pi"} {})"), std::string(R"({"op":"pi",})"),
+                      std::string(R"({'op':'pi'})"), std::string("{\"op\":\"pi\"}\0", 12),
+                      std::string("{\"op\":\"pi\"}\0{", 13), std::string("\0{\"op\":\"pi\"}", 12),
+                      std::string("{\"op\":\"pi\",\"a\":\"\0\"}", 19),
+                      std::string("{\"op\":\"pi\",\"a\":\"\xff\xfe\"}"),
+                      std::string("{\"op\":\"\xc3\x28\"}"),
+                      std::string("{\"op\":\"pi\",\"a\":\"\xed\xa0\x80\"}")));
+
+// Nesting a million deep stops at the first nested value: no recursion.
+TEST(BatchLine, DeepNestingIsInvalid) {
+    const std::string deep(1'000'000, '[');
+    EXPECT_EQ(AnswerBatchLine(deep), R"({"invalid":"not a JSON object"})");
+    EXPECT_EQ(AnswerBatchLine(R"({"op":"pi","a":)" + deep),
+              R"({"invalid":"\"a\" must be a string"})");
+    std::string objects;
+    for (int i = 0; i < 500'000; ++i) {
+        objects += R"({"k":)";
+    }
+    EXPECT_EQ(AnswerBatchLine(R"({"op":"pi","x":)" + objects),
+              R"({"invalid":"\"x\" must not be nested"})");
+}
+
+TEST(BatchLine, TenMegabyteOperandsAreRead) {
+    const std::string zeros(10'000'000, '0');
+    EXPECT_EQ(AnswerBatchLine(R"({"op":"sin","a":")" + zeros + R"("})"), R"({"result":"0"})");
+    const std::string ones(10'000'000, '1');
+    EXPECT_EQ(AnswerBatchLine(R"({"op":"length","a":")" + ones + R"("})"),
+              R"({"error":"A must be a 3D vector.","help_id":3009})");
+}
+
+// A long name is not echoed back whole; unknown names in invalid UTF-8 never
+// reach the answer since the parse refuses them first.
+TEST(BatchLine, LongUnknownOpIsNotEchoed) {
+    EXPECT_EQ(AnswerBatchLine(R"({"op":")" + std::string(10'000'000, 'q') + R"("})"),
+              R"({"invalid":"unknown op"})");
+}
+
+TEST(BatchLine, ArbitraryBytesGiveOneJsonLine) {
+    std::string bytes;
+    std::uint32_t state = 12345;
+    for (int i = 0; i < 200'000; ++i) {
+        state = state * 1103515245u + 12345u;
+        const char c = static_cast<char>(state >> 24);
+        bytes += c == '\n' ? ' ' : c;
+    }
+    ExpectOneJsonLine(AnswerBatchLine(bytes));
+    ExpectOneJsonLine(AnswerBatchLine(R"({"op":"pi","a":")" + bytes));
+}
+
+} // namespace

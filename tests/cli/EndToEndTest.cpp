@@ -1,0 +1,177 @@
+// Runs the built turnwise-calc as a user or script would: arguments in,
+// stdout, stderr and the exit status out.
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+#ifndef TURNWISE_CALC_PATH
+#error "TURNWISE_CALC_PATH must name the built turnwise-calc"
+#endif
+
+namespace {
+
+using namespace std::string_literals;
+
+struct Ran {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string Quote(const std::string& text) {
+    std::string quoted = "'";
+    for (char c : text) {
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    }
+    return quoted + "'";
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// Runs the program with `args` and `input` on stdin.
+Ran RunCalc(const std::vector<std::string>& args, const std::string& input = "") {
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) /
+                                      (std::string("turnwise_calc_") + test->name());
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "in", std::ios::binary) << input;
+    std::string command = Quote(TURNWISE_CALC_PATH);
+    for (const std::string& arg : args) {
+        command += " " + Quote(arg);
+    }
+    command += " < " + Quote(dir / "in") + " > " + Quote(dir / "out") + " 2> " + Quote(dir / "err");
+    Ran ran;
+    const int raw = std::system(command.c_str());
+    ran.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    ran.out = ReadFile(dir / "out");
+    ran.err = ReadFile(dir / "err");
+    std::filesystem::remove_all(dir);
+    return ran;
+}
+
+struct ShotCase {
+    std::vector<std::string> args;
+    std::string out;
+};
+
+class SingleShot : public ::testing::TestWithParam<ShotCase> {};
+
+// Every operation is reachable by its name.
+TEST_P(SingleShot, PrintsTheResult) {
+    const Ran ran = RunCalc(GetParam().args);
+    EXPECT_EQ(ran.status, 0);
+    EXPECT_EQ(ran.out, GetParam().out);
+    EXPECT_EQ(ran.err, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryOperation, SingleShot,
+    ::testing::Values(ShotCase{{"add", "1 2 3", "4 5 6"}, "5 7 9\n"},
+                      ShotCase{{"subtract", "0 0 1 3", "0 0 1 1"}, "0 0 1 2\n"},
+                      ShotCase{{"multiply", "2", "1 2 3"}, "2 4 6\n"},
+                      ShotCase{{"divide", "2", "1 2 4"}, "0.5 1 2\n"},
+                      ShotCase{{"dot", "1 2 3", "4 -5 6"}, "12\n"},
+                      ShotCase{{"cross", "1 2 3", "4 5 6"}, "-3 6 -3\n"},
+                      ShotCase{{"--degrees", "angle", "1 0 0", "0 1 0"}, "90\n"},
+                      ShotCase{{"length", "3 4 12"}, "13\n"},
+                      ShotCase{{"normalise", "0 0 2 1"}, "0 0 1 1\n"},
+                      ShotCase{{"--axes", "xz", "reflect", "1 2 3"}, "-1 2 -3\n"},
+                      ShotCase{{"sin", "30", "--degrees"}, "0.5\n"},
+                      ShotCase{{"--inverse", "--degrees", "cos", "0.5"}, "60\n"},
+                      ShotCase{{"--degrees", "tan", "45"}, "1\n"},
+                      ShotCase{{"invert", "0 0 2 1"}, "0 0 2 -1\n"},
+                      ShotCase{{"rotate", "0 0 1 1.5707963267948966", "1 0 0"}, "0 1 0\n"},
+                      ShotCase{{"convert", "180"}, "3.14\n"},
+                      ShotCase{{"--precision", "9", "pi"}, "3.141592654\n"},
+                      ShotCase{{"add", "-1", "-2"}, "-3\n"}));
+
+TEST(SingleShotErrors, PrintTheMessageAndExitOne) {
+    const Ran ran = RunCalc({"normalise", "5"});
+    EXPECT_EQ(ran.status, 1);
+    EXPECT_EQ(ran.out, "");
+    EXPECT_EQ(ran.err, "A must be a 3D vector or a\n3D axis-angle rotation.\n");
+}
+
+TEST(SingleShotErrors, UsageErrorsExitTwo) {
+    for (const std::vector<std::string>& args : {std::vector<std::string>{},
+                                                 {"frob"},
+                                                 {"--precision", "1.5", "pi"},
+                                                 {"--bogus", "pi"},
+                                                 {"--axes", "w", "reflect", "1 2 3"},
+                                                 {"add", "1", "2", "3"}}) {
+        const Ran ran = RunCalc(args);
+        EXPECT_EQ(ran.status, 2) << ::testing::PrintToString(args);
+        EXPECT_EQ(ran.out, "");
+        EXPECT_TRUE(ran.err.starts_with("turnwise-calc: ")) << ran.err;
+        EXPECT_NE(ran.err.find("Usage: turnwise-calc"), std::string::npos) << ran.err;
+    }
+}
+
+TEST(Help, ListsEveryOperationWithItsKinds) {
+    const Ran ran = RunCalc({"--help"});
+    EXPECT_EQ(ran.status, 0);
+    EXPECT_NE(ran.out.find("\n  add        vector and vector; rotation and rotation; scalar and "
+                           "scalar\n"),
+              std::string::npos)
+        << ran.out;
+    EXPECT_NE(ran.out.find("\n  rotate     vector and rotation; rotation and vector\n"),
+              std::string::npos);
+    EXPECT_NE(ran.out.find("\n  pi         nothing\n"), std::string::npos);
+}
+
+TEST(Batch, AnswersEveryLineAndExitsZero) {
+    const std::string input = "{\"op\":\"cross\",\"a\":\"1 0 0\",\"b\":\"0 1 0\"}\n"
+                              "\n"
+                              "{\"op\":\"normalise\",\"a\":\"5\"}\n"
+                              "not json\n"
+                              "{\"op\":\"frob\"}\n"
+                              "{\"op\":\"pi\",\"a\":\"\xff\"}\n"
+                              "{\"op\":\"pi\"\0}\n"
+                              "{\"op\":\"sin\",\"a\":\"0.5\",\"degrees\":true,\"inverse\":true}"s;
+    const Ran ran = RunCalc({"--batch"}, input);
+    EXPECT_EQ(ran.status, 0);
+    EXPECT_EQ(ran.err, "");
+    std::istringstream lines(ran.out);
+    std::vector<std::string> answers;
+    for (std::string line; std::getline(lines, line);) {
+        answers.push_back(line);
+    }
+    ASSERT_EQ(answers.size(), 7u) << ran.out;
+    EXPECT_EQ(answers[0], R"({"result":"0 0 1"})");
+    EXPECT_EQ(answers[1], R"({"error":"A must be a 3D vector or a\n3D axis-angle rotation.",)"
+                          R"("help_id":3007})");
+    EXPECT_TRUE(answers[2].starts_with(R"({"invalid":"not valid JSON)"));
+    EXPECT_EQ(answers[3], R"({"invalid":"unknown op \"frob\""})");
+    EXPECT_TRUE(answers[4].starts_with(R"({"invalid":"not valid JSON)"));
+    EXPECT_TRUE(answers[5].starts_with(R"({"invalid":"not valid JSON)"));
+    EXPECT_EQ(answers[6], R"({"result":"30"})");
+}
+
+TEST(Batch, SurvivesHugeAndDeepLines) {
+    const std::string input = "{\"op\":\"sin\",\"a\":\"" + std::string(10'000'000, '0') + "\"}\n" +
+                              std::string(1'000'000, '[') + "\n" + std::string(10'000'000, '\xff') +
+                              "\n{\"op\":\"pi\"}\n";
+    const Ran ran = RunCalc({"--batch"}, input);
+    EXPECT_EQ(ran.status, 0);
+    EXPECT_EQ(ran.out.substr(0, ran.out.find('\n', ran.out.find('\n') + 1) + 1),
+              "{\"result\":\"0\"}\n{\"invalid\":\"not a JSON object\"}\n");
+    EXPECT_TRUE(ran.out.ends_with("\n{\"result\":\"3.14\"}\n")) << ran.out;
+    EXPECT_EQ(std::count(ran.out.begin(), ran.out.end(), '\n'), 4);
+}
+
+TEST(Batch, TakesNoOtherArguments) {
+    EXPECT_EQ(RunCalc({"--batch", "pi"}).status, 2);
+}
+
+} // namespace
