@@ -2,7 +2,8 @@
 // only the characters of operand text, in the places where they can stand, up
 // to a set number of values. Every typed character is tested; pasted and
 // dropped text goes in one character at a time through the same test. A
-// refused character is dropped silently.
+// refused character is dropped silently. Text the program itself puts in
+// (setText, insert) is not tested.
 #pragma once
 
 #include <QClipboard>
@@ -34,7 +35,9 @@ public:
     // Inserts `text` at the selection through the character test, as a paste
     // of it would. The characters let through replace the selection as one
     // edit (one undo step) and the caret stands after them; when none is let
-    // through, the text, the selection and the caret stay as they were.
+    // through, the text, the selection and the caret stay as they were. The
+    // box keeps at most maxLength() characters, as any line edit. A drop
+    // first moves the caret to the point of the drop, with nothing selected.
     void PasteText(const QString& text);
 
     // The line edit's own paste inserts the clipboard unfiltered: use
