@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -63,13 +64,26 @@ TEST(BatchLoop, DropsAnOverlongLineAndGoesOn) {
 class FlushedOnly : public std::stringbuf {
 public:
     std::string flushed;
+    std::vector<std::string> flushes; // what had been written at each flush
 
 protected:
     int sync() override {
         flushed = str();
+        flushes.push_back(flushed);
         return 0;
     }
 };
+
+// Lines that arrive in one read are still flushed one by one.
+TEST(BatchLoop, FlushesAfterEveryAnswer) {
+    FlushedOnly sink;
+    std::ostream out(&sink);
+    LineReader reader(Serve("{\"op\":\"pi\"}\n\n[]\n", 1 << 20), kMaxBatchLineLength);
+    RunBatchLoop(reader, out, true);
+    ASSERT_GE(sink.flushes.size(), 2u);
+    EXPECT_EQ(sink.flushes[0], "{\"result\":\"3.14\"}\n");
+    EXPECT_EQ(sink.flushes[1], "{\"result\":\"3.14\"}\n{\"invalid\":\"not a JSON object\"}\n");
+}
 
 TEST(BatchLoop, FlushesEachAnswerBeforeReadingOn) {
     const std::string lines[] = {"{\"op\":\"pi\"}\n", "{\"op\":\"length\",\"a\":\"3 4 12\"}\n"};

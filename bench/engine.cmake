@@ -1,0 +1,1 @@
+turnwise_add_bench(bench_engine SOURCES bench_engine.cpp LIBS turnwise_engine)
