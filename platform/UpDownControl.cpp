@@ -31,19 +31,23 @@ void UpDownControl::SetBuddy(QLineEdit* newBuddy, bool alignRight, bool arrowKey
         buddy->removeEventFilter(this);
     }
     buddy = newBuddy;
-    if (buddy == nullptr) {
+    if (newBuddy == nullptr) {
         return;
     }
     if (alignRight) {
         // Sit inside the buddy's right edge, the buddy narrowing by our width.
-        const QRect box = buddy->geometry();
+        const QRect box = newBuddy->geometry();
         const int arrowsWidth = std::min(width(), box.width());
         setGeometry(box.right() + 1 - arrowsWidth, box.top(), arrowsWidth, box.height());
-        buddy->setGeometry(box.left(), box.top(), box.width() - arrowsWidth, box.height());
+        newBuddy->setGeometry(box.left(), box.top(), box.width() - arrowsWidth, box.height());
     }
     if (arrowKeys) {
         buddy->installEventFilter(this);
     }
+}
+
+QLineEdit* UpDownControl::Buddy() const {
+    return qobject_cast<QLineEdit*>(buddy.data());
 }
 
 void UpDownControl::SetRange(int newLower, int newUpper) {
@@ -54,17 +58,18 @@ void UpDownControl::SetRange(int newLower, int newUpper) {
 
 void UpDownControl::SetPos(int newPos) {
     pos = std::clamp(newPos, std::min(lower, upper), std::max(lower, upper));
-    if (buddy != nullptr) {
-        buddy->setText(QString::number(pos));
+    if (QLineEdit* box = Buddy()) {
+        box->setText(QString::number(pos));
     }
 }
 
 UpDownControl::PosResult UpDownControl::GetPos() {
-    if (buddy == nullptr) {
+    QLineEdit* box = Buddy();
+    if (box == nullptr) {
         return {pos, true};
     }
     bool isNumber = false;
-    const int value = buddy->text().trimmed().toInt(&isNumber, 10);
+    const int value = box->text().trimmed().toInt(&isNumber, 10);
     if (!isNumber || value < std::min(lower, upper) || value > std::max(lower, upper)) {
         return {pos, false};
     }

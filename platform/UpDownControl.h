@@ -6,7 +6,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include <QLineEdit>
+class QLineEdit;
 class QToolButton;
 
 namespace tw {
@@ -20,7 +20,7 @@ public:
     // right edge and the box narrows by their width. With `arrowKeys` the Up
     // and Down keys in the box step the position.
     void SetBuddy(QLineEdit* buddy, bool alignRight, bool arrowKeys);
-    QLineEdit* Buddy() const { return buddy; }
+    QLineEdit* Buddy() const;
 
     // The range, lower bound first; the position is kept inside it.
     void SetRange(int lower, int upper);
@@ -51,7 +51,9 @@ private:
 
     QToolButton* upButton = nullptr;
     QToolButton* downButton = nullptr;
-    QPointer<QLineEdit> buddy;
+    // Held as a QObject: events may reach the filter while the box is being
+    // destroyed, when it is no longer a QLineEdit.
+    QPointer<QObject> buddy;
     int lower = 0;
     int upper = 100;
     int pos = 0;

@@ -9,7 +9,7 @@ namespace {
 
 using namespace fixture;
 
-class DataExchangeTest : public ::testing::Test {
+class DataExchangeTest : public QtFixture {
 protected:
     void SetUp() override { TestApp(); }
     bool Checked(int id) { return dialog.GetDlgItemAs<QAbstractButton>(id)->isChecked(); }

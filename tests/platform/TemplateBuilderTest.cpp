@@ -46,7 +46,7 @@ TEST(DialogUnitsTest, BaseUnitsGrowWithTheFont) {
     EXPECT_GT(b.baseHeight, a.baseHeight);
 }
 
-class BuilderTest : public ::testing::Test {
+class BuilderTest : public QtFixture {
 protected:
     void SetUp() override {
         TestApp();
