@@ -1,0 +1,311 @@
+#include "ui/TurnwiseDlg.h"
+
+#include "platform/Clipboard.h"
+#include "platform/Help.h"
+#include "platform/MessageBox.h"
+#include "platform/UpDownControl.h"
+#include "res/templates/Icons.h"
+#include "res/templates/MainWindowTemplate.h"
+#include "ui/MainWindowTooltips.h"
+#include "ui/OperandEdit.h"
+#include "ui/ResultEdit.h"
+
+#include <QContextMenuEvent>
+#include <QFontDatabase>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTabWidget>
+#include <QToolTip>
+#include <QWindow>
+#include <string>
+
+namespace {
+
+using namespace res::mainwindow;
+
+// The most values an operand box takes: enough for any operand kind.
+constexpr int kOperandMaxValues = 10;
+constexpr int kLowestPrecision = 0;
+constexpr int kHighestPrecision = 9;
+constexpr const char* kAboutItemText = "&About Turnwise...";
+
+bool IsOperationCode(int code) {
+    return code >= static_cast<int>(CalcOp::Add) && code <= static_cast<int>(CalcOp::Pi);
+}
+
+} // namespace
+
+CTurnwiseDlg::CTurnwiseDlg(QWidget* parent)
+    : tw::TemplateDialog(kTemplate, parent), m_icon(QString::fromUtf8(res::kIconApplication)) {
+    OnClicked(kMoveToA, [this] { OnMoveToA(); });
+    OnClicked(kMoveToB, [this] { OnMoveToB(); });
+    OnClicked(kSwap, [this] { OnSwap(); });
+    OnClicked(kCopyResult, [this] { OnCopyResult(); });
+    OnClicked(kPasteB, [this] { OnPasteB(); });
+    OnClicked(kPasteA, [this] { OnPasteA(); });
+    OnClicked(kAbout, [this] { OnAbout(); });
+    OnClicked(kHelp, [this] { OnHelp(); });
+    OnClicked(kOnTop, [this] { OnAlwaysOnTop(); });
+}
+
+CTurnwiseDlg::~CTurnwiseDlg() {
+    // The controls outlive this part of the object: stop watching them first.
+    for (const tw::ControlSet::Entry& entry : Controls().Entries()) {
+        if (entry.widget != nullptr) {
+            entry.widget->removeEventFilter(this);
+        }
+    }
+    if (pagesSetUp) {
+        m_pageTabs.TearDown();
+    }
+    tw::CloseHelp();
+}
+
+void CTurnwiseDlg::SetSettings(int precision, int angleType, int onTop) {
+    state.precision = precision;
+    state.angleType = angleType;
+    state.onTop = onTop != 0 ? 1 : 0;
+}
+
+void CTurnwiseDlg::GetSettings(int& precision, int& angleType, int& onTop) const {
+    precision = state.precision;
+    angleType = state.angleType;
+    onTop = state.onTop;
+}
+
+void CTurnwiseDlg::SetReflectAxesSource(AskReflectAxes source) {
+    reflectAxesSource = std::move(source);
+}
+
+void CTurnwiseDlg::SetAboutOpener(std::function<void()> opener) {
+    aboutOpener = std::move(opener);
+}
+
+void CTurnwiseDlg::DoDataExchange(tw::DataExchange& exchange) {
+    exchange.Control(kTabs, m_tab);
+    exchange.Text(kInputA, state.aText);
+    exchange.Text(kInputB, state.bText);
+    exchange.Text(kPrecision, state.precisionText);
+    exchange.Text(kResult, state.resultText);
+    exchange.Radio(kRadians, state.angleType);
+    exchange.Check(kOnTop, state.onTop);
+}
+
+bool CTurnwiseDlg::OnInitDialog() {
+    tw::TemplateDialog::OnInitDialog();
+
+    // The About item lives in the background's context menu
+    // (contextMenuEvent): window managers offer no way to add to their menu.
+
+    setWindowIcon(m_icon);
+
+    // Operands and results read best in columns: the system's fixed-pitch
+    // font at the dialog font's size. The Precision box keeps the dialog font.
+    m_fixedFont = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    m_fixedFont.setPointSizeF(font().pointSizeF());
+    for (int id : {kInputA, kInputB, kResult}) {
+        GetDlgItem(id)->setFont(m_fixedFont);
+    }
+
+    // The boxes' own classes take the places of the plain line edits,
+    // keeping font, geometry and tab position.
+    m_editA = new COperandEdit;
+    Controls().Replace(kInputA, m_editA);
+    m_editA->SetMaxValues(kOperandMaxValues);
+    m_editB = new COperandEdit;
+    Controls().Replace(kInputB, m_editB);
+    m_editB->SetMaxValues(kOperandMaxValues);
+    Controls().Replace(kResult, new CResultEdit);
+
+    auto* spin = GetDlgItemAs<tw::UpDownControl>(kPrecisionSpin);
+    spin->SetRange(kLowestPrecision, kHighestPrecision);
+    spin->SetPos(state.precision); // the box shows the precision limited to 0..9
+    GetDlgItem(kPrecision)->installEventFilter(this);
+    state.precisionText = std::to_string(state.precision); // the stored value, not limited
+
+    m_pageTabs.SetUp(m_tab);
+    pagesSetUp = true;
+
+    // The small buttons' pictures come with the template's rows.
+
+    InstallToolTips();
+    ApplyStacking();
+    return true;
+}
+
+void CTurnwiseDlg::OnPostedCommand(const tw::PostedCommand& command) {
+    if (IsOperationCode(command.code)) {
+        RunOperationFrame(static_cast<CalcOp>(command.code), command.wParam);
+    }
+}
+
+void CTurnwiseDlg::RunOperationFrame(CalcOp op, std::intptr_t wParam) {
+    UpdateData(true);
+    OperationInputs inputs;
+    inputs.inverse = wParam != 0 ? 1 : 0;
+    inputs.askReflectAxes = reflectAxesSource;
+    if (const std::optional<CalcError> error = RunOperation(op, state, inputs)) {
+        tw::ShowMessageBox(QString::fromStdString(error->message), error->helpId, this);
+        return;
+    }
+    UpdateData(false);
+}
+
+void CTurnwiseDlg::OnMoveToA() {
+    UpdateData(true);
+    state.aText = state.resultText;
+    UpdateData(false);
+}
+
+void CTurnwiseDlg::OnMoveToB() {
+    UpdateData(true);
+    state.bText = state.resultText;
+    UpdateData(false);
+}
+
+void CTurnwiseDlg::OnSwap() {
+    UpdateData(true);
+    std::swap(state.aText, state.bText);
+    UpdateData(false);
+}
+
+void CTurnwiseDlg::OnCopyResult() {
+    // Works on the box itself, not on the state: its selection if it has one,
+    // else its whole text. The selection and the caret stay as they are.
+    const auto* result = GetDlgItemAs<QLineEdit>(kResult);
+    if (result->hasSelectedText()) {
+        tw::Clipboard().SetText(result->selectedText());
+    } else if (!result->text().isEmpty()) {
+        tw::Clipboard().SetText(result->text());
+    }
+}
+
+void CTurnwiseDlg::OnPasteA() {
+    if (m_editA != nullptr) {
+        m_editA->PasteClipboard();
+    }
+}
+
+void CTurnwiseDlg::OnPasteB() {
+    if (m_editB != nullptr) {
+        m_editB->PasteClipboard();
+    }
+}
+
+void CTurnwiseDlg::OnAbout() {
+    if (aboutOpener) {
+        aboutOpener();
+    }
+}
+
+void CTurnwiseDlg::OnHelp() {
+    tw::ShowHelp(tw::HelpContextForDialog(kTemplateId));
+}
+
+void CTurnwiseDlg::OnAlwaysOnTop() {
+    UpdateData(true);
+    ApplyStacking();
+}
+
+void CTurnwiseDlg::ApplyStacking() {
+    Qt::WindowFlags flags = windowFlags();
+    flags.setFlag(Qt::WindowStaysOnTopHint, state.onTop != 0);
+    if (flags != windowFlags()) {
+        // setWindowFlags would re-create the native window, hiding it, and a
+        // hidden dialog leaves its modal loop: tell the window system instead.
+        overrideWindowFlags(flags);
+        if (QWindow* window = windowHandle()) {
+            window->setFlags(flags);
+        }
+    }
+    if (isVisible()) {
+        raise();
+        activateWindow();
+    }
+}
+
+void CTurnwiseDlg::OnPrecisionKillFocus() {
+    // The only moment the precision follows the box: a whole number within
+    // 0..9 is taken; anything else (above 9, empty) gives 9, shown in the box.
+    auto* spin = GetDlgItemAs<tw::UpDownControl>(kPrecisionSpin);
+    const tw::UpDownControl::PosResult pos = spin->GetPos();
+    if (pos.ok) {
+        state.precision = pos.pos;
+    } else {
+        state.precision = kHighestPrecision;
+        spin->SetPos(kHighestPrecision);
+    }
+}
+
+void CTurnwiseDlg::InstallToolTips() {
+    for (const ControlTooltip& tooltip : MainWindowTooltips()) {
+        if (QWidget* control = GetDlgItem(tooltip.id)) {
+            control->installEventFilter(this);
+        }
+    }
+}
+
+bool CTurnwiseDlg::OnToolTip(QWidget* control, const QPoint& globalPos) {
+    const ControlTooltip* tooltip = FindMainWindowTooltip(ControlId(control));
+    if (tooltip == nullptr) {
+        return false;
+    }
+    const char* text = tooltip->text;
+    if (tooltip->textWhileOnTop != nullptr) {
+        UpdateData(true); // the text follows the button as it is now
+        if (state.onTop != 0) {
+            text = tooltip->textWhileOnTop;
+        }
+    }
+    QToolTip::showText(globalPos, QString::fromUtf8(text), control);
+    return true;
+}
+
+int CTurnwiseDlg::ControlId(const QWidget* widget) {
+    for (const tw::ControlSet::Entry& entry : Controls().Entries()) {
+        if (entry.widget == widget) {
+            return entry.row.id;
+        }
+    }
+    return tw::kIdNone;
+}
+
+QMenu* CTurnwiseDlg::CreateWindowMenu() {
+    auto* menu = new QMenu(this);
+    connect(menu->addAction(QString::fromUtf8(kAboutItemText)), &QAction::triggered, this,
+            [this] { OnAbout(); });
+    return menu;
+}
+
+bool CTurnwiseDlg::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusOut && watched == GetDlgItem(kPrecision)) {
+        OnPrecisionKillFocus();
+    } else if (event->type() == QEvent::ToolTip) {
+        auto* control = qobject_cast<QWidget*>(watched);
+        if (control != nullptr &&
+            OnToolTip(control, static_cast<QHelpEvent*>(event)->globalPos())) {
+            return true;
+        }
+    }
+    return tw::TemplateDialog::eventFilter(watched, event);
+}
+
+void CTurnwiseDlg::contextMenuEvent(QContextMenuEvent* event) {
+    // A right click on the window's background (or on a control without a
+    // menu of its own) offers the About item.
+    QMenu* menu = CreateWindowMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+    event->accept();
+}
+
+void CTurnwiseDlg::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+        OnHelp();
+        event->accept();
+        return;
+    }
+    tw::TemplateDialog::keyPressEvent(event);
+}

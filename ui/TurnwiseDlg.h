@@ -1,0 +1,85 @@
+// The main calculator window, built from template 102. It binds the
+// calculator state to its controls, hands each operation code posted to it to
+// the engine, and carries the window's small utilities: moving and swapping
+// operands, copying the Result, pasting into A and B, the precision box,
+// Always on top, About, Help and Exit.
+#pragma once
+
+#include "engine/CalcState.h"
+#include "engine/Engine.h"
+#include "platform/TemplateDialog.h"
+#include "ui/PageTabs.h"
+
+#include <QFont>
+#include <QIcon>
+#include <functional>
+
+class COperandEdit;
+class QMenu;
+class QTabWidget;
+
+class CTurnwiseDlg : public tw::TemplateDialog {
+    Q_OBJECT
+
+public:
+    explicit CTurnwiseDlg(QWidget* parent = nullptr);
+    ~CTurnwiseDlg() override;
+
+    // The stored settings, handed over before the window opens. `onTop` is
+    // kept as 1 when nonzero; the others are kept as given.
+    void SetSettings(int precision, int angleType, int onTop);
+    // The settings as the window holds them now: angleType and onTop as of
+    // the last exchange from the controls, precision as of the last time the
+    // Precision box lost the focus.
+    void GetSettings(int& precision, int& angleType, int& onTop) const;
+
+    // Where Reflect asks for its axes. Until set, no axis is chosen.
+    void SetReflectAxesSource(AskReflectAxes source);
+    // What the About button and the window menu's About item open. Until set,
+    // they open nothing.
+    void SetAboutOpener(std::function<void()> opener);
+
+    // The window's calculator fields, as of the last exchange.
+    const CalcState& State() const { return state; }
+
+    // The menu of the window's background: "&About Turnwise...". The caller
+    // owns it.
+    QMenu* CreateWindowMenu();
+
+protected:
+    void DoDataExchange(tw::DataExchange& exchange) override;
+    bool OnInitDialog() override;
+    void OnPostedCommand(const tw::PostedCommand& command) override;
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void RunOperationFrame(CalcOp op, std::intptr_t wParam);
+    void OnMoveToA();
+    void OnMoveToB();
+    void OnSwap();
+    void OnCopyResult();
+    void OnPasteA();
+    void OnPasteB();
+    void OnAbout();
+    void OnHelp();
+    void OnAlwaysOnTop();
+    void OnPrecisionKillFocus();
+    bool OnToolTip(QWidget* control, const QPoint& globalPos);
+    void ApplyStacking();
+    int ControlId(const QWidget* widget);
+    void InstallToolTips();
+
+    QTabWidget* m_tab = nullptr;
+    CalcState state;
+    QFont m_fixedFont;
+    QIcon m_icon;
+    COperandEdit* m_editB = nullptr;
+    COperandEdit* m_editA = nullptr;
+    CPageTabs m_pageTabs;
+    bool pagesSetUp = false;
+    AskReflectAxes reflectAxesSource;
+    std::function<void()> aboutOpener;
+};
