@@ -1,6 +1,105 @@
 #include "ui/PageTabs.h"
 
-// The pages are not built yet: the tab control stays empty.
-void CPageTabs::SetUp(QTabWidget*) {}
+#include "ui/dialogs/RotationPage.h"
+#include "ui/dialogs/ScalarPage.h"
+#include "ui/dialogs/VectorPage.h"
 
-void CPageTabs::TearDown() {}
+#include <QStyle>
+#include <QStyleOptionTabWidgetFrame>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVariant>
+
+namespace {
+
+struct PageItem {
+    const char* text;
+    tw::TemplateDialog* (*make)();
+};
+
+// The tab items, in order; item 0 is shown at start.
+constexpr PageItem kPageItems[] = {
+    {"Vectors", []() -> tw::TemplateDialog* { return new CVectorPage; }},
+    {"Scalars", []() -> tw::TemplateDialog* { return new CScalarPage; }},
+    {"Rotations", []() -> tw::TemplateDialog* { return new CRotationPage; }},
+};
+
+// The tab control's own description of its frame, as it lays itself out.
+struct TabFrameOption : QTabWidget {
+    static QStyleOptionTabWidgetFrame Of(const QTabWidget* tabControl) {
+        QStyleOptionTabWidgetFrame option;
+        (tabControl->*(&TabFrameOption::initStyleOption))(&option);
+        return option;
+    }
+};
+
+} // namespace
+
+CPageTabs::~CPageTabs() {
+    TearDown();
+}
+
+void CPageTabs::SetUp(QTabWidget* control) {
+    TearDown();
+    tabControl = control;
+    if (control == nullptr) {
+        return;
+    }
+    for (const PageItem& item : kPageItems) {
+        tw::TemplateDialog* page = item.make();
+        const int index = control->addTab(new QWidget, QString::fromUtf8(item.text));
+        control->tabBar()->setTabData(index, QVariant::fromValue(QPointer<QObject>(page)));
+    }
+    control->setCurrentIndex(0);
+
+    const QRect area = DisplayArea(control);
+    for (int index = 0; index < control->count(); ++index) {
+        tw::TemplateDialog* page = Page(index);
+        page->CreateChild(control);
+        page->setFixedSize(area.size());
+        page->move(area.left(), area.top() + 1);
+        page->setVisible(index == 0);
+    }
+    selectionChange = QObject::connect(control, &QTabWidget::currentChanged, control,
+                                       [this](int index) { ShowPage(index); });
+}
+
+void CPageTabs::TearDown() {
+    QObject::disconnect(selectionChange);
+    if (tabControl == nullptr) {
+        return;
+    }
+    // The item count is asked anew on every pass.
+    for (int index = 0; index < tabControl->count(); ++index) {
+        delete Page(index);
+        tabControl->tabBar()->setTabData(index, QVariant());
+    }
+    tabControl = nullptr;
+}
+
+tw::TemplateDialog* CPageTabs::Page(int index) const {
+    if (tabControl == nullptr || index < 0 || index >= tabControl->count()) {
+        return nullptr;
+    }
+    const QPointer<QObject> page = tabControl->tabBar()->tabData(index).value<QPointer<QObject>>();
+    return qobject_cast<tw::TemplateDialog*>(page.data());
+}
+
+QRect CPageTabs::DisplayArea(const QTabWidget* control) {
+    const QStyleOptionTabWidgetFrame option = TabFrameOption::Of(control);
+    return control->style()->subElementRect(QStyle::SE_TabWidgetTabContents, &option, control);
+}
+
+void CPageTabs::ShowPage(int index) {
+    // The page being left is hidden before the new one is shown, so only one
+    // page is ever visible.
+    for (int other = 0; other < tabControl->count(); ++other) {
+        tw::TemplateDialog* page = Page(other);
+        if (other != index && page != nullptr) {
+            page->hide();
+        }
+    }
+    if (tw::TemplateDialog* page = Page(index)) {
+        page->show();
+    }
+}
