@@ -1,0 +1,30 @@
+// The application: reads the stored settings, runs the main window, writes
+// the settings back when it has closed, and ends.
+#pragma once
+
+#include "platform/ProfileStore.h"
+
+#include <QString>
+#include <memory>
+
+class CTurnwiseApp {
+public:
+    // The settings live in the store named by the maker word and the
+    // application name.
+    CTurnwiseApp() = default;
+    // The settings live in `store` instead.
+    explicit CTurnwiseApp(std::unique_ptr<tw::ProfileStore> store);
+
+    // Runs the whole program: settings in, the window until it closes,
+    // settings out. Returns false: there is nothing left to run afterwards.
+    bool InitInstance();
+
+    // The executable's file name without its extension.
+    static QString ApplicationName();
+
+private:
+    // Names the settings store after the maker word and the application name.
+    void SetRegistryKey(const QString& maker);
+
+    std::unique_ptr<tw::ProfileStore> profileStore;
+};
