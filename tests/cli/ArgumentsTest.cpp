@@ -23,6 +23,10 @@ struct RequestCase {
     ReflectAxes axes;
 };
 
+void PrintTo(const RequestCase& c, std::ostream* os) {
+    *os << ::testing::PrintToString(c.args);
+}
+
 class ParsesRequest : public ::testing::TestWithParam<RequestCase> {};
 
 TEST_P(ParsesRequest, WithTheseFields) {
@@ -42,7 +46,7 @@ TEST_P(ParsesRequest, WithTheseFields) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Forms, ParsesRequest,
+    CalcArgumentForms, ParsesRequest,
     ::testing::Values(
         RequestCase{{"pi"}, CalcOp::Pi, "", "", 2, false, false, {}},
         RequestCase{{"--precision", "9", "--degrees", "--inverse", "sin", "0.5"},
@@ -116,7 +120,7 @@ TEST_P(RefusesArguments, AsAUsageError) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Errors, RefusesArguments,
+    CalcUsageErrors, RefusesArguments,
     ::testing::Values(std::vector<std::string_view>{}, std::vector<std::string_view>{"frob"},
                       std::vector<std::string_view>{"Add", "1", "2"},
                       std::vector<std::string_view>{"--precision", "x", "pi"},
@@ -133,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
                       std::vector<std::string_view>{"--batch", "pi"},
                       std::vector<std::string_view>{"--batch", "--degrees"}));
 
-TEST(Arguments, BatchAndHelp) {
+TEST(CalcArguments, BatchAndHelp) {
     EXPECT_TRUE(std::holds_alternative<RunBatch>(Parse({"--batch"})));
     EXPECT_TRUE(std::holds_alternative<ShowHelp>(Parse({"--help"})));
     EXPECT_TRUE(std::holds_alternative<ShowHelp>(Parse({"frob", "1", "-h"})));

@@ -36,7 +36,7 @@ TEST_P(AnswersLine, Exactly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Results, AnswersLine,
+    CalcResults, AnswersLine,
     ::testing::Values(
         LineCase{R"({"op":"add","a":"1 2 3","b":"4 5 6"})", R"({"result":"5 7 9"})"},
         LineCase{R"( { "b" : "2" , "op" : "multiply" , "a" : "1 2 3" } )", R"({"result":"2 4 6"})"},
@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{R"({"op":"pi","a":"\u0000"})", R"({"result":"3.14"})"}));
 
 INSTANTIATE_TEST_SUITE_P(
-    Errors, AnswersLine,
+    CalcErrors, AnswersLine,
     ::testing::Values(
         LineCase{R"({"op":"cross","a":"1 2 3","b":"1"})",
                  R"({"error":"A and B must both be 3D vectors.","help_id":3005})"},
@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
                  R"({"error":"A must be a single scalar value.","help_id":3010})"}));
 
 INSTANTIATE_TEST_SUITE_P(
-    Invalid, AnswersLine,
+    CalcInvalid, AnswersLine,
     ::testing::Values(
         LineCase{R"({"op":"pi","note":"x","n":[1]})", R"({"invalid":"\"n\" must not be nested"})"},
         LineCase{R"([1])", R"({"invalid":"not a JSON object"})"},
@@ -115,7 +115,7 @@ TEST_P(RefusesMalformed, AsNotValidJson) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Bytes, RefusesMalformed,
+    CalcBytes, RefusesMalformed,
     ::testing::Values(std::string("not json"), std::string(R"({"op":"pi")"),
                       std::string(R"({"op":"pi"} {})"), std::string(R"({"op":"pi",})"),
                       std::string(R"({'op':'pi'})"), std::string("{\"op\":\"pi\"}\0", 12),
@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
                       std::string("{\"op\":\"pi\",\"a\":\"\xed\xa0\x80\"}")));
 
 // Nesting a million deep stops at the first nested value: no recursion.
-TEST(BatchLine, DeepNestingIsInvalid) {
+TEST(CalcBatchLine, DeepNestingIsInvalid) {
     const std::string deep(1'000'000, '[');
     EXPECT_EQ(AnswerBatchLine(deep), R"({"invalid":"not a JSON object"})");
     EXPECT_EQ(AnswerBatchLine(R"({"op":"pi","a":)" + deep),
@@ -139,7 +139,7 @@ TEST(BatchLine, DeepNestingIsInvalid) {
               R"({"invalid":"\"x\" must not be nested"})");
 }
 
-TEST(BatchLine, TenMegabyteOperandsAreRead) {
+TEST(CalcBatchLine, TenMegabyteOperandsAreRead) {
     const std::string zeros(10'000'000, '0');
     EXPECT_EQ(AnswerBatchLine(R"({"op":"sin","a":")" + zeros + R"("})"), R"({"result":"0"})");
     const std::string ones(10'000'000, '1');
@@ -149,12 +149,12 @@ TEST(BatchLine, TenMegabyteOperandsAreRead) {
 
 // A long name is not echoed back whole; unknown names in invalid UTF-8 never
 // reach the answer since the parse refuses them first.
-TEST(BatchLine, LongUnknownOpIsNotEchoed) {
+TEST(CalcBatchLine, LongUnknownOpIsNotEchoed) {
     EXPECT_EQ(AnswerBatchLine(R"({"op":")" + std::string(10'000'000, 'q') + R"("})"),
               R"({"invalid":"unknown op"})");
 }
 
-TEST(BatchLine, ArbitraryBytesGiveOneJsonLine) {
+TEST(CalcBatchLine, ArbitraryBytesGiveOneJsonLine) {
     std::string bytes;
     std::uint32_t state = 12345;
     for (int i = 0; i < 200'000; ++i) {

@@ -40,18 +40,18 @@ const std::string kOutput = "{\"result\":\"3.14\"}\n"
                             "{\"result\":\"12\"}\n"
                             "{\"error\":\"A and B must both be 3D vectors.\",\"help_id\":3005}\n";
 
-TEST(BatchLoop, AnswersEachNonBlankLineInOrderHoweverItArrives) {
+TEST(CalcBatchLoop, AnswersEachNonBlankLineInOrderHoweverItArrives) {
     for (std::size_t step : {std::size_t{1}, std::size_t{7}, std::size_t{1} << 20}) {
         EXPECT_EQ(RunOn(kInput, step), kOutput) << "reads of " << step;
     }
 }
 
-TEST(BatchLoop, AnswersNothingForEmptyInput) {
+TEST(CalcBatchLoop, AnswersNothingForEmptyInput) {
     EXPECT_EQ(RunOn("", 100), "");
     EXPECT_EQ(RunOn("\n\n  \n", 100), "");
 }
 
-TEST(BatchLoop, DropsAnOverlongLineAndGoesOn) {
+TEST(CalcBatchLoop, DropsAnOverlongLineAndGoesOn) {
     const std::string longLine = "{\"op\":\"pi\",\"a\":\"" + std::string(200, '1') + "\"}";
     EXPECT_EQ(RunOn(longLine + "\n{\"op\":\"pi\"}\n" + longLine, 16, 100),
               "{\"invalid\":\"line too long\"}\n"
@@ -75,7 +75,7 @@ protected:
 };
 
 // Lines that arrive in one read are still flushed one by one.
-TEST(BatchLoop, FlushesAfterEveryAnswer) {
+TEST(CalcBatchLoop, FlushesAfterEveryAnswer) {
     FlushedOnly sink;
     std::ostream out(&sink);
     LineReader reader(Serve("{\"op\":\"pi\"}\n\n[]\n", 1 << 20), kMaxBatchLineLength);
@@ -85,7 +85,7 @@ TEST(BatchLoop, FlushesAfterEveryAnswer) {
     EXPECT_EQ(sink.flushes[1], "{\"result\":\"3.14\"}\n{\"invalid\":\"not a JSON object\"}\n");
 }
 
-TEST(BatchLoop, FlushesEachAnswerBeforeReadingOn) {
+TEST(CalcBatchLoop, FlushesEachAnswerBeforeReadingOn) {
     const std::string lines[] = {"{\"op\":\"pi\"}\n", "{\"op\":\"length\",\"a\":\"3 4 12\"}\n"};
     FlushedOnly sink;
     std::ostream out(&sink);

@@ -65,6 +65,10 @@ struct ShotCase {
     std::string out;
 };
 
+void PrintTo(const ShotCase& c, std::ostream* os) {
+    *os << ::testing::PrintToString(c.args);
+}
+
 class SingleShot : public ::testing::TestWithParam<ShotCase> {};
 
 // Every operation is reachable by its name.
@@ -76,7 +80,7 @@ TEST_P(SingleShot, PrintsTheResult) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    EveryOperation, SingleShot,
+    CalcEveryOperation, SingleShot,
     ::testing::Values(ShotCase{{"add", "1 2 3", "4 5 6"}, "5 7 9\n"},
                       ShotCase{{"subtract", "0 0 1 3", "0 0 1 1"}, "0 0 1 2\n"},
                       ShotCase{{"multiply", "2", "1 2 3"}, "2 4 6\n"},
@@ -96,14 +100,14 @@ INSTANTIATE_TEST_SUITE_P(
                       ShotCase{{"--precision", "9", "pi"}, "3.141592654\n"},
                       ShotCase{{"add", "-1", "-2"}, "-3\n"}));
 
-TEST(SingleShotErrors, PrintTheMessageAndExitOne) {
+TEST(CalcSingleShotErrors, PrintTheMessageAndExitOne) {
     const Ran ran = RunCalc({"normalise", "5"});
     EXPECT_EQ(ran.status, 1);
     EXPECT_EQ(ran.out, "");
     EXPECT_EQ(ran.err, "A must be a 3D vector or a\n3D axis-angle rotation.\n");
 }
 
-TEST(SingleShotErrors, UsageErrorsExitTwo) {
+TEST(CalcSingleShotErrors, UsageErrorsExitTwo) {
     for (const std::vector<std::string>& args : {std::vector<std::string>{},
                                                  {"frob"},
                                                  {"--precision", "1.5", "pi"},
@@ -118,7 +122,7 @@ TEST(SingleShotErrors, UsageErrorsExitTwo) {
     }
 }
 
-TEST(Help, ListsEveryOperationWithItsKinds) {
+TEST(CalcHelp, ListsEveryOperationWithItsKinds) {
     const Ran ran = RunCalc({"--help"});
     EXPECT_EQ(ran.status, 0);
     EXPECT_NE(ran.out.find("\n  add        vector and vector; rotation and rotation; scalar and "
@@ -130,7 +134,7 @@ TEST(Help, ListsEveryOperationWithItsKinds) {
     EXPECT_NE(ran.out.find("\n  pi         nothing\n"), std::string::npos);
 }
 
-TEST(Batch, AnswersEveryLineAndExitsZero) {
+TEST(CalcBatch, AnswersEveryLineAndExitsZero) {
     const std::string input = "{\"op\":\"cross\",\"a\":\"1 0 0\",\"b\":\"0 1 0\"}\n"
                               "\n"
                               "{\"op\":\"normalise\",\"a\":\"5\"}\n"
@@ -158,7 +162,7 @@ TEST(Batch, AnswersEveryLineAndExitsZero) {
     EXPECT_EQ(answers[6], R"({"result":"30"})");
 }
 
-TEST(Batch, SurvivesHugeAndDeepLines) {
+TEST(CalcBatch, SurvivesHugeAndDeepLines) {
     const std::string input = "{\"op\":\"sin\",\"a\":\"" + std::string(10'000'000, '0') + "\"}\n" +
                               std::string(1'000'000, '[') + "\n" + std::string(10'000'000, '\xff') +
                               "\n{\"op\":\"pi\"}\n";
@@ -170,7 +174,7 @@ TEST(Batch, SurvivesHugeAndDeepLines) {
     EXPECT_EQ(std::count(ran.out.begin(), ran.out.end(), '\n'), 4);
 }
 
-TEST(Batch, TakesNoOtherArguments) {
+TEST(CalcBatch, TakesNoOtherArguments) {
     EXPECT_EQ(RunCalc({"--batch", "pi"}).status, 2);
 }
 

@@ -27,7 +27,7 @@ TEST_P(IgnoresUnitAndInverse, GivesTheSameResult) {
     EXPECT_EQ(RunOp(c.op, c.a, c.b, Settings{9, 1, 1}), plain);
 }
 
-INSTANTIATE_TEST_SUITE_P(Operations, IgnoresUnitAndInverse,
+INSTANTIATE_TEST_SUITE_P(EngineOperations, IgnoresUnitAndInverse,
                          ::testing::Values(TypicalCase{CalcOp::Add, "0 0 1 1", "1 0 0 2"},
                                            TypicalCase{CalcOp::Subtract, "0 0 1 1", "1 0 0 2"},
                                            TypicalCase{CalcOp::Multiply, "2", "1 2 3"},
@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(Operations, IgnoresUnitAndInverse,
                                            TypicalCase{CalcOp::RotateVector, "1 2 3", "0 0 1 45"},
                                            TypicalCase{CalcOp::Pi, "", ""}));
 
-TEST(AngleUnit, AnyNonzeroValueMeansDegrees) {
+TEST(EngineAngleUnit, AnyNonzeroValueMeansDegrees) {
     for (int angleType : {1, 2, -1, 1045}) {
         EXPECT_EQ(RunOp(CalcOp::Sin, "30", "", Settings{2, angleType, 0}), Outcome("0.5"))
             << angleType;

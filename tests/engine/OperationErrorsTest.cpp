@@ -54,7 +54,7 @@ TEST_P(ReportsError, AndLeavesTheStateUntouched) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    AllThatCanFail, ReportsError,
+    EngineAllThatCanFail, ReportsError,
     ::testing::Values(
         ErrorCase{CalcOp::Add, kSameKind, 3000}, ErrorCase{CalcOp::Subtract, kSameKind, 3001},
         ErrorCase{CalcOp::Multiply, kScalarsOrVectors, 3002},
@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                   3014},
         ErrorCase{CalcOp::Convert, kScalar, 3024}));
 
-TEST(Pi, NeverFailsAndReadsNothing) {
+TEST(EnginePi, NeverFailsAndReadsNothing) {
     EXPECT_EQ(RunOp(CalcOp::Pi, "1 2", std::string("\0garbage", 8)), Outcome("3.14"));
 }
 
@@ -97,7 +97,7 @@ TEST_P(Refuses, ThisPairing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    MixedKinds, Refuses,
+    EngineMixedKinds, Refuses,
     ::testing::Values(RefusedCase{CalcOp::Add, "1", "2 3 4", 3000},
                       RefusedCase{CalcOp::Add, "1", "1 2 3", 3000},
                       RefusedCase{CalcOp::Subtract, "1 2 3", "1 2 3 4", 3001},
@@ -131,14 +131,14 @@ TEST_P(IgnoresB, WhateverItHolds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    OneOperand, IgnoresB,
+    EngineOneOperand, IgnoresB,
     ::testing::Values(std::pair{CalcOp::Length, "3 4 12"}, std::pair{CalcOp::Normalise, "3 4 12"},
                       std::pair{CalcOp::Normalise, "0 0 2 1"}, std::pair{CalcOp::Reflect, "1 2 3"},
                       std::pair{CalcOp::Sin, "1"}, std::pair{CalcOp::Cos, "1"},
                       std::pair{CalcOp::Tan, "1"}, std::pair{CalcOp::InvertRotation, "0 0 1 1"},
                       std::pair{CalcOp::Convert, "1"}, std::pair{CalcOp::Pi, ""}));
 
-TEST(RunOperation, RefusesACodeOutsideTheSeventeen) {
+TEST(EngineRunOperation, RefusesACodeOutsideTheSeventeen) {
     CalcState state;
     state.resultText = "kept";
     EXPECT_TRUE(RunOperation(static_cast<CalcOp>(1028), state).has_value());

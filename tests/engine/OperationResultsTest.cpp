@@ -34,7 +34,7 @@ constexpr Settings kInverse{2, 0, 1};
 constexpr Settings kDegreesInverse{2, 1, 1};
 
 INSTANTIATE_TEST_SUITE_P(
-    Arithmetic, GivesResult,
+    EngineArithmetic, GivesResult,
     ::testing::Values(ResultCase{CalcOp::Add, "1 2 3", "4 5 6", kRadians, "5 7 9"},
                       ResultCase{CalcOp::Subtract, "1 2 3", "4 5 6", kRadians, "-3 -3 -3"},
                       ResultCase{CalcOp::Subtract, "2", "3", kRadians, "-1"},
@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ResultCase{CalcOp::Add, "0 0 5 0", "3 0 0 0", kRadians, "0 1 0 0"}));
 
 INSTANTIATE_TEST_SUITE_P(
-    Vectors, GivesResult,
+    EngineVectors, GivesResult,
     ::testing::Values(ResultCase{CalcOp::Dot, "1 2 3", "4 -5 6", kRadians, "12"},
                       ResultCase{CalcOp::Cross, "1 2 3", "4 5 6", kRadians, "-3 6 -3"},
                       ResultCase{CalcOp::Cross, "1 0 0", "0 1 0", kRadians, "0 0 1"},
@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ResultCase{CalcOp::Normalise, "0 0 0 1", "", kRadians, "nan nan nan 1"}));
 
 INSTANTIATE_TEST_SUITE_P(
-    Rotations, GivesResult,
+    EngineRotations, GivesResult,
     ::testing::Values(
         // The axis keeps its length; the angle's sign flips.
         ResultCase{CalcOp::InvertRotation, "0 0 2 1", "", kRadians, "0 0 2 -1"},
@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
         ResultCase{CalcOp::RotateVector, "1 2 3", "0 0 0 1", kRadians, "nan nan nan"}));
 
 INSTANTIATE_TEST_SUITE_P(
-    ScalarFunctions, GivesResult,
+    EngineScalarFunctions, GivesResult,
     ::testing::Values(ResultCase{CalcOp::Sin, "30", "", kDegrees, "0.5"},
                       ResultCase{CalcOp::Cos, "60", "", kDegrees, "0.5"},
                       ResultCase{CalcOp::Sin, "90", "", kDegrees, "1"},

@@ -6,7 +6,7 @@
 
 namespace {
 
-TEST(OperationTable, NamesEveryCodeOnce) {
+TEST(EngineOperationTable, NamesEveryCodeOnce) {
     const std::pair<const char*, CalcOp> names[] = {{"add", CalcOp::Add},
                                                     {"subtract", CalcOp::Subtract},
                                                     {"multiply", CalcOp::Multiply},
@@ -34,7 +34,7 @@ TEST(OperationTable, NamesEveryCodeOnce) {
     }
 }
 
-TEST(OperationTable, RefusesUnknownNamesAndCodes) {
+TEST(EngineOperationTable, RefusesUnknownNamesAndCodes) {
     for (const char* name : {"", "Add", "normalize", "inverse", "pi "}) {
         EXPECT_EQ(FindOperation(std::string_view(name)), nullptr) << name;
     }
@@ -42,7 +42,7 @@ TEST(OperationTable, RefusesUnknownNamesAndCodes) {
     EXPECT_EQ(FindOperation(static_cast<CalcOp>(1046)), nullptr);
 }
 
-TEST(OperationTable, DescribesAcceptedKindsInTheOrderTried) {
+TEST(EngineOperationTable, DescribesAcceptedKindsInTheOrderTried) {
     EXPECT_EQ(AcceptedKindsText(*FindOperation(CalcOp::Add)),
               "vector and vector; rotation and rotation; scalar and scalar");
     EXPECT_EQ(AcceptedKindsText(*FindOperation(CalcOp::Multiply)),

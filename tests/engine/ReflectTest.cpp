@@ -34,13 +34,13 @@ TEST_P(Reflects, TheChosenAxesAskedOnce) {
     EXPECT_EQ(spy.asked, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Axes, Reflects,
+INSTANTIATE_TEST_SUITE_P(EngineAxes, Reflects,
                          ::testing::Values(ReflectCase{{true, false, true}, "1 2 3", "-1 2 -3"},
                                            ReflectCase{{false, false, false}, "1 2 3", "1 2 3"},
                                            ReflectCase{{false, true, false}, "1 2 3", "1 -2 3"},
                                            ReflectCase{{true, true, true}, "1 -2 0", "-1 2 0"}));
 
-TEST(Reflect, DoesNotAskWhenAIsNoVector) {
+TEST(EngineReflect, DoesNotAskWhenAIsNoVector) {
     for (const std::string a : {"1 2 3 4", "5", "", "1 2", "x"}) {
         AxesSpy spy{{true, true, true}};
         const Outcome outcome = RunOp(CalcOp::Reflect, a, "1 2 3", kRadians, spy.Callable());
@@ -49,7 +49,7 @@ TEST(Reflect, DoesNotAskWhenAIsNoVector) {
     }
 }
 
-TEST(Reflect, WithNoOneToAskChoosesNoAxis) {
+TEST(EngineReflect, WithNoOneToAskChoosesNoAxis) {
     EXPECT_EQ(RunOp(CalcOp::Reflect, "1 2 3", ""), Outcome("1 2 3"));
 }
 

@@ -82,7 +82,7 @@ CVector3 Rodrigues(const CVector3& v, const CVector3& axis, double angle) {
 // the arithmetic itself adds a few units in the last place of |v| <= 18.
 constexpr double kRotateTolerance = 1e-9;
 
-TEST(RotateProperty, AgreesWithRodriguesFormula) {
+TEST(EngineRotateProperty, AgreesWithRodriguesFormula) {
     std::mt19937_64 rng(kSeed);
     for (int trial = 0; trial < kTrials; ++trial) {
         const RandomOperands o = Draw(rng);
@@ -110,7 +110,7 @@ constexpr double kRoundTripTolerance = 1e-6;
 // gives '0 1 0 nan'), or with the zero axis when it rounds just below 1
 // ('-1.818 -1.140 -0.254 5.257' gives '0 0 0 0.000000042'), and turning a
 // vector by either gives NaN. Enable once the values give the identity.
-TEST(SubtractProperty, DISABLED_RotationMinusItselfTurnsVectorsBack) {
+TEST(EngineSubtractProperty, DISABLED_RotationMinusItselfTurnsVectorsBack) {
     std::mt19937_64 rng(kSeed);
     for (int trial = 0; trial < kTrials; ++trial) {
         const RandomOperands o = Draw(rng);
@@ -132,7 +132,7 @@ TEST(SubtractProperty, DISABLED_RotationMinusItselfTurnsVectorsBack) {
 
 // A rotation composed with a second one turns a vector as the second and then
 // the first do, one after the other.
-TEST(AddProperty, ComposedRotationTurnsAsBothInTurn) {
+TEST(EngineAddProperty, ComposedRotationTurnsAsBothInTurn) {
     std::mt19937_64 rng(kSeed + 1);
     for (int trial = 0; trial < kTrials; ++trial) {
         const RandomOperands first = Draw(rng);
