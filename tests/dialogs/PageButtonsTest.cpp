@@ -1,0 +1,233 @@
+// The operation pages: what each control posts and which tooltip it shows.
+#include "PostSink.h"
+
+#include "ui/dialogs/RotationPage.h"
+#include "ui/dialogs/ScalarPage.h"
+#include "ui/dialogs/VectorPage.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QHelpEvent>
+#include <QTest>
+#include <QToolTip>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+namespace {
+
+enum class Page { Vectors, Scalars, Rotations };
+
+constexpr int kInvertBox = 1029;
+
+const char* Name(Page page) {
+    switch (page) {
+    case Page::Vectors:
+        return "Vectors";
+    case Page::Scalars:
+        return "Scalars";
+    case Page::Rotations:
+        return "Rotations";
+    }
+    return "";
+}
+
+std::unique_ptr<COperationPage> MakePage(Page page) {
+    switch (page) {
+    case Page::Vectors:
+        return std::make_unique<CVectorPage>();
+    case Page::Scalars:
+        return std::make_unique<CScalarPage>();
+    case Page::Rotations:
+        return std::make_unique<CRotationPage>();
+    }
+    return nullptr;
+}
+
+// A page set up as a child of a shown window, as the tab control does it.
+class PageHost {
+public:
+    explicit PageHost(Page kind) : page(MakePage(kind)) {
+        page->CreateChild(&window);
+        page->show();
+        window.resize(page->size());
+        window.show();
+    }
+    ~PageHost() { page.reset(); }
+
+    COperationPage& Get() { return *page; }
+    QAbstractButton* Button(int id) { return page->GetDlgItemAs<QAbstractButton>(id); }
+    void TickInvert() { QTest::mouseClick(Button(kInvertBox), Qt::LeftButton); }
+
+    QWidget window;
+
+private:
+    std::unique_ptr<COperationPage> page;
+};
+
+struct PostCase {
+    Page page;
+    int id;
+    int code;
+    int wParam; // with Sin, Cos and Tan: 1 when Invert is ticked first
+};
+
+// The codes as numbers: control ids and codes are unrelated (Reflect 1017
+// posts 1035, the Rotations page's Invert 1042 posts 1042).
+const PostCase kPostCases[] = {
+    {Page::Vectors, 1013, 1029, 0},   {Page::Vectors, 1018, 1030, 0},
+    {Page::Vectors, 1014, 1036, 0},   {Page::Vectors, 1019, 1037, 0},
+    {Page::Vectors, 1015, 1031, 0},   {Page::Vectors, 1020, 1032, 0},
+    {Page::Vectors, 1016, 1033, 0},   {Page::Vectors, 1021, 1034, 0},
+    {Page::Vectors, 1017, 1035, 0},   {Page::Vectors, 1022, 1038, 0},
+    {Page::Scalars, 1037, 1029, 0},   {Page::Scalars, 1023, 1030, 0},
+    {Page::Scalars, 1024, 1036, 0},   {Page::Scalars, 1025, 1037, 0},
+    {Page::Scalars, 1043, 1045, 0},   {Page::Scalars, 1044, 1044, 0},
+    {Page::Scalars, 1026, 1039, 0},   {Page::Scalars, 1027, 1040, 0},
+    {Page::Scalars, 1028, 1041, 0},   {Page::Scalars, 1026, 1039, 1},
+    {Page::Scalars, 1027, 1040, 1},   {Page::Scalars, 1028, 1041, 1},
+    {Page::Rotations, 1035, 1029, 0}, {Page::Rotations, 1034, 1030, 0},
+    {Page::Rotations, 1033, 1034, 0}, {Page::Rotations, 1042, 1042, 0},
+    {Page::Rotations, 1036, 1043, 0},
+};
+
+TEST(PageButtons, EachClickPostsItsCodeToTheMainWindowAfterTheHandlerReturns) {
+    fixture::PostSink mainWindow;
+    for (const PostCase& c : kPostCases) {
+        SCOPED_TRACE(std::string(Name(c.page)) + " " + std::to_string(c.id) + " wParam " +
+                     std::to_string(c.wParam));
+        PageHost host(c.page);
+        if (c.wParam != 0) {
+            host.TickInvert();
+        }
+        QTest::mouseClick(host.Button(c.id), Qt::LeftButton);
+        EXPECT_TRUE(mainWindow.Arrived().empty()); // posted, not called
+
+        const auto posted = mainWindow.Deliver();
+        ASSERT_EQ(posted.size(), 1u);
+        EXPECT_EQ(posted[0].code, c.code);
+        EXPECT_EQ(posted[0].wParam, c.wParam);
+        EXPECT_EQ(posted[0].lParam, 0);
+    }
+}
+
+TEST(PageButtons, TheInvertBoxPostsNothingAndStartsClear) {
+    fixture::PostSink mainWindow;
+    PageHost host(Page::Scalars);
+    auto& page = static_cast<CScalarPage&>(host.Get());
+    EXPECT_EQ(page.m_bInvert, 0);
+    EXPECT_FALSE(host.Button(kInvertBox)->isChecked());
+
+    host.TickInvert();
+    EXPECT_TRUE(host.Button(kInvertBox)->isChecked());
+    EXPECT_TRUE(mainWindow.Deliver().empty());
+}
+
+TEST(PageButtons, TrigonometryFollowsTheBoxAtEachClick) {
+    fixture::PostSink mainWindow;
+    PageHost host(Page::Scalars);
+    const int ticks[] = {1, 0, 1}; // tick, clear, tick again
+    for (int ticked : ticks) {
+        host.TickInvert();
+        QTest::mouseClick(host.Button(1027), Qt::LeftButton); // Cos
+        const auto posted = mainWindow.Deliver();
+        ASSERT_EQ(posted.size(), 1u);
+        EXPECT_EQ(posted[0].wParam, ticked);
+    }
+}
+
+TEST(PageButtons, KeyboardPressesTheFocusedButton) {
+    fixture::PostSink mainWindow;
+    PageHost host(Page::Vectors);
+    const Qt::Key keys[] = {Qt::Key_Space, Qt::Key_Return};
+    for (Qt::Key key : keys) {
+        QAbstractButton* cross = host.Button(1020);
+        cross->setFocus();
+        QTest::keyClick(cross, key);
+        const auto posted = mainWindow.Deliver();
+        ASSERT_EQ(posted.size(), 1u) << key;
+        EXPECT_EQ(posted[0].code, 1032);
+    }
+}
+
+struct TooltipCase {
+    Page page;
+    int id;
+    bool inverted;
+    const char* text; // empty: no tooltip
+};
+
+const TooltipCase kTooltipCases[] = {
+    {Page::Vectors, 1013, false, "Add two values."},
+    {Page::Vectors, 1018, false, "Subtract two values."},
+    {Page::Vectors, 1014, false, "Multiply two values."},
+    {Page::Vectors, 1019, false, "Divide two values."},
+    {Page::Vectors, 1015, false, "Calculate the dot product of two vectors."},
+    {Page::Vectors, 1020, false, "Calculate the cross product of two vectors."},
+    {Page::Vectors, 1016, false, "Measure the angle between two vectors."},
+    {Page::Vectors, 1021, false, "Make the length of the vector or rotation axis in A equal to 1."},
+    {Page::Vectors, 1017, false, "Reflect the vector in A in any of the three axes."},
+    {Page::Vectors, 1022, false, "Calculate the length of the vector in A."},
+    {Page::Scalars, 1037, false, "Add two values."},
+    {Page::Scalars, 1023, false, "Subtract two values."},
+    {Page::Scalars, 1024, false, "Multiply two values."},
+    {Page::Scalars, 1025, false, "Divide two values."},
+    {Page::Scalars, 1043, false, ""},
+    {Page::Scalars, 1044, false, ""},
+    {Page::Scalars, 1026, false, "Calculate the sine of A."},
+    {Page::Scalars, 1027, false, "Calculate the cosine of A."},
+    {Page::Scalars, 1028, false, "Calculate the tangent of A."},
+    {Page::Scalars, 1026, true, "Calculate the inverse sine of A."},
+    {Page::Scalars, 1027, true, "Calculate the inverse cosine of A."},
+    {Page::Scalars, 1028, true, "Calculate the inverse tangent of A."},
+    {Page::Scalars, 1029, false, "Toggle between normal or inverse trigonometric functions."},
+    {Page::Scalars, 1029, true, "Toggle between normal or inverse trigonometric functions."},
+    {Page::Scalars, 1043, true, ""},
+    {Page::Rotations, 1035, false, "Add two values."},
+    {Page::Rotations, 1034, false, "Subtract two values."},
+    {Page::Rotations, 1033, false,
+     "Make the length of the vector or rotation axis in A equal to 1."},
+    {Page::Rotations, 1042, false, "Invert the rotation in A."},
+    {Page::Rotations, 1036, false, "Apply a rotation to a vector."},
+};
+
+TEST(PageTooltips, EachControlAnswersItsTextAsTheInvertBoxStandsAtTheRequest) {
+    for (const TooltipCase& c : kTooltipCases) {
+        SCOPED_TRACE(std::string(Name(c.page)) + " " + std::to_string(c.id) +
+                     (c.inverted ? " inverted" : ""));
+        PageHost host(c.page);
+        if (c.inverted) {
+            host.TickInvert();
+        }
+        EXPECT_EQ(host.Get().TooltipText(c.id).toStdString(), c.text);
+    }
+}
+
+// Sends the request the pointer resting on `widget` makes.
+void RestPointerOn(QWidget* widget) {
+    const QPoint inside = widget->rect().center();
+    QHelpEvent request(QEvent::ToolTip, inside, widget->mapToGlobal(inside));
+    QApplication::sendEvent(widget, &request);
+}
+
+TEST(PageTooltips, RestingThePointerShowsTheTextOrNoTipAtAll) {
+    PageHost host(Page::Scalars);
+    // The tab control around a page has a tip of its own that must not show
+    // through a control without one.
+    host.window.setToolTip(QStringLiteral("the window's own tip"));
+
+    RestPointerOn(host.Button(1026)); // Sin
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("Calculate the sine of A."));
+
+    host.TickInvert();
+    RestPointerOn(host.Button(1026));
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("Calculate the inverse sine of A."));
+
+    QToolTip::hideText();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 5000));
+    RestPointerOn(host.Button(1043)); // Pi
+    EXPECT_FALSE(QToolTip::isVisible()) << QToolTip::text().toStdString();
+}
+
+} // namespace

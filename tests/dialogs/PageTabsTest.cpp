@@ -1,0 +1,172 @@
+// The page tabs: the three pages in the tab control, switching and tear-down.
+#include "ui/PageTabs.h"
+
+#include "ui/dialogs/RotationPage.h"
+#include "ui/dialogs/ScalarPage.h"
+#include "ui/dialogs/VectorPage.h"
+
+#include <QAbstractButton>
+#include <QPointer>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+constexpr int kInvertBox = 1029;
+
+// Counts, at every moment a page is shown, how many pages are visible.
+class VisibleCounter : public QObject {
+public:
+    explicit VisibleCounter(const CPageTabs& tabs) : tabs(tabs) {
+        for (int index = 0; index < 3; ++index) {
+            tabs.Page(index)->installEventFilter(this);
+        }
+    }
+    int mostVisible = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            int visible = 0;
+            for (int index = 0; index < 3; ++index) {
+                visible += tabs.Page(index)->isVisible() ? 1 : 0;
+            }
+            mostVisible = std::max(mostVisible, visible);
+        }
+        return false;
+    }
+
+private:
+    const CPageTabs& tabs;
+};
+
+// A window with a tab control the size of the main window's, holding the pages.
+class PageTabsTest : public ::testing::Test {
+protected:
+    PageTabsTest() {
+        tabControl = new QTabWidget(&window);
+        tabControl->setGeometry(10, 10, 188, 223);
+        tabs.SetUp(tabControl);
+        window.resize(210, 245);
+        window.show();
+    }
+
+    void ClickTab(int index) {
+        QTabBar* bar = tabControl->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+    }
+    std::vector<int> VisiblePages() const {
+        std::vector<int> visible;
+        for (int index = 0; index < 3; ++index) {
+            if (tabs.Page(index)->isVisible()) {
+                visible.push_back(index);
+            }
+        }
+        return visible;
+    }
+
+    QWidget window;
+    QTabWidget* tabControl = nullptr;
+    CPageTabs tabs;
+};
+
+TEST_F(PageTabsTest, StartsWithThreeItemsAndOnlyTheVectorsPageShown) {
+    ASSERT_EQ(tabControl->count(), 3);
+    EXPECT_EQ(tabControl->tabText(0), QStringLiteral("Vectors"));
+    EXPECT_EQ(tabControl->tabText(1), QStringLiteral("Scalars"));
+    EXPECT_EQ(tabControl->tabText(2), QStringLiteral("Rotations"));
+    EXPECT_NE(dynamic_cast<CVectorPage*>(tabs.Page(0)), nullptr);
+    EXPECT_NE(dynamic_cast<CScalarPage*>(tabs.Page(1)), nullptr);
+    EXPECT_NE(dynamic_cast<CRotationPage*>(tabs.Page(2)), nullptr);
+    for (int index = 0; index < 3; ++index) {
+        EXPECT_EQ(tabs.Page(index)->parentWidget(), tabControl) << index;
+    }
+    EXPECT_EQ(tabControl->currentIndex(), 0);
+    EXPECT_EQ(VisiblePages(), std::vector<int>{0});
+    EXPECT_EQ(static_cast<CScalarPage*>(tabs.Page(1))->m_bInvert, 0);
+}
+
+TEST_F(PageTabsTest, SwitchingShowsTheSelectedPageAndNeverTwo) {
+    VisibleCounter counter(tabs);
+    const int route[] = {2, 0, 1, 2, 1, 0};
+    for (int index : route) {
+        ClickTab(index);
+        EXPECT_EQ(tabControl->currentIndex(), index);
+        EXPECT_EQ(VisiblePages(), std::vector<int>{index});
+    }
+    // The keyboard moves along the tabs too.
+    tabControl->tabBar()->setFocus();
+    QTest::keyClick(tabControl->tabBar(), Qt::Key_Right);
+    EXPECT_EQ(VisiblePages(), std::vector<int>{1});
+    EXPECT_EQ(counter.mostVisible, 1);
+}
+
+TEST_F(PageTabsTest, AHiddenPageKeepsItsInvertTick) {
+    ClickTab(1);
+    auto* invert = tabs.Page(1)->GetDlgItemAs<QAbstractButton>(kInvertBox);
+    QTest::mouseClick(invert, Qt::LeftButton);
+    ClickTab(0);
+    ClickTab(1);
+    EXPECT_TRUE(invert->isChecked());
+    EXPECT_EQ(static_cast<CScalarPage*>(tabs.Page(1))->TooltipText(1026),
+              QStringLiteral("Calculate the inverse sine of A."));
+}
+
+TEST_F(PageTabsTest, PagesSitOnePixelBelowTheDisplayAreaWithItsFullHeight) {
+    // Once shown, the tab control lays its own contents into the display area.
+    const auto* contents = tabControl->findChild<QStackedWidget*>();
+    ASSERT_NE(contents, nullptr);
+    const QRect area = contents->geometry();
+    EXPECT_EQ(CPageTabs::DisplayArea(tabControl), area);
+
+    const QRect expected(area.left(), area.top() + 1, area.width(), area.height());
+    const int route[] = {0, 2, 1};
+    for (int shown : route) {
+        ClickTab(shown);
+        for (int index = 0; index < 3; ++index) {
+            EXPECT_EQ(tabs.Page(index)->geometry(), expected) << index;
+        }
+    }
+    EXPECT_EQ(expected.bottom(), area.bottom() + 1);
+}
+
+TEST_F(PageTabsTest, TearDownDeletesAllThreePagesWhicheverIsShown) {
+    ClickTab(2);
+    QPointer<QWidget> pages[] = {tabs.Page(0), tabs.Page(1), tabs.Page(2)};
+    tabs.TearDown();
+    for (int index = 0; index < 3; ++index) {
+        EXPECT_EQ(pages[index], nullptr) << index;
+        EXPECT_EQ(tabs.Page(index), nullptr) << index;
+    }
+    tabs.TearDown(); // a second tear-down finds nothing to do
+    ClickTab(0);     // and switching afterwards touches no page
+}
+
+TEST(PageTabsLifetime, TheTabControlMayGoFirstOrLast) {
+    // The main window's members go before its child widgets: the tabs object
+    // may be destroyed with the tab control still there, or the other way.
+    {
+        auto window = std::make_unique<QWidget>();
+        auto* tabControl = new QTabWidget(window.get());
+        auto tabs = std::make_unique<CPageTabs>();
+        tabs->SetUp(tabControl);
+        QPointer<QWidget> page = tabs->Page(1);
+        tabs.reset();
+        EXPECT_EQ(page, nullptr);
+        tabControl->setCurrentIndex(2);
+    }
+    {
+        CPageTabs tabs;
+        auto window = std::make_unique<QWidget>();
+        tabs.SetUp(new QTabWidget(window.get()));
+        window.reset();
+        EXPECT_EQ(tabs.Page(0), nullptr);
+        tabs.TearDown();
+    }
+}
+
+} // namespace
