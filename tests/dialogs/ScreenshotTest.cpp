@@ -1,1 +1,88 @@
+// Pictures of the pages and boxes for the documentation. Written only when
+// TURNWISE_SCREENSHOT_DIR names a folder; skipped otherwise.
+#include "ModalDriver.h"
 
+#include "ui/PageTabs.h"
+#include "ui/dialogs/AboutDlg.h"
+#include "ui/dialogs/ReflectDlg.h"
+
+#include "platform/TemplateBuilder.h"
+#include "res/templates/AboutTemplate.h"
+#include "res/templates/MainWindowTemplate.h"
+
+#include <QDir>
+#include <QTabWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using fixture::OnNextModal;
+
+class Screenshots : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = qEnvironmentVariable("TURNWISE_SCREENSHOT_DIR");
+        if (folder.isEmpty()) {
+            GTEST_SKIP() << "TURNWISE_SCREENSHOT_DIR is not set";
+        }
+        ASSERT_TRUE(QDir().mkpath(folder));
+    }
+    void Save(QWidget& widget, const char* name) {
+        const QString path = QDir(folder).filePath(QString::fromUtf8(name));
+        EXPECT_TRUE(widget.grab().save(path)) << path.toStdString();
+    }
+
+    QString folder;
+};
+
+TEST_F(Screenshots, Pages) {
+    // The tab control at the size the main window gives it.
+    const tw::DialogTemplate& mainWindow = res::mainwindow::kTemplate;
+    const tw::DialogUnits units = tw::DialogUnits::ForFont(tw::TemplateFont(mainWindow));
+    QWidget window;
+    window.setFont(tw::TemplateFont(mainWindow));
+    auto* tabControl = new QTabWidget(&window);
+    tabControl->setGeometry(0, 0, units.ToPixelsX(125), units.ToPixelsY(137));
+    window.resize(tabControl->size());
+    CPageTabs tabs;
+    tabs.SetUp(tabControl);
+    window.show();
+
+    const char* names[] = {"page-vectors.png", "page-scalars.png", "page-rotations.png"};
+    for (int index = 0; index < 3; ++index) {
+        tabControl->setCurrentIndex(index);
+        Save(*tabControl, names[index]);
+    }
+}
+
+TEST_F(Screenshots, Boxes) {
+    QWidget owner;
+    owner.setGeometry(100, 100, 600, 400);
+    owner.show();
+
+    ResetReflectDialog();
+    OnNextModal([&](QDialog& dialog) {
+        auto& reflect = static_cast<CReflectDlg&>(dialog);
+        QTest::mouseClick(reflect.GetDlgItem(1030), Qt::LeftButton);
+        QTest::mouseClick(reflect.GetDlgItem(1032), Qt::LeftButton);
+        Save(reflect, "reflect-dialog.png");
+        QTest::keyClick(&reflect, Qt::Key_Escape);
+    });
+    AskReflectAxesByDialog(&owner);
+    ResetReflectDialog();
+
+    OnNextModal([&](QDialog& about) {
+        Save(about, "about-box.png");
+        OnNextModal([&](QDialog& credits) {
+            Save(credits, "credits-box.png");
+            QTest::keyClick(&credits, Qt::Key_Escape);
+        });
+        QTest::mouseClick(static_cast<CAboutDlg&>(about).GetDlgItem(res::about::kLogo),
+                          Qt::LeftButton);
+        QTest::keyClick(&about, Qt::Key_Escape);
+    });
+    ShowAboutBox(&owner);
+}
+
+} // namespace
