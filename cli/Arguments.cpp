@@ -31,8 +31,7 @@ Command ParseArguments(std::span<const std::string_view> args) {
         }
         auto [name, inlineValue] = SplitOption(arg);
         // Takes the option's value, inline or from the next argument.
-        auto value = [&, name = name,
-                      inlineValue = inlineValue]() -> std::optional<std::string_view> {
+        auto value = [&, inlineValue = inlineValue]() -> std::optional<std::string_view> {
             if (inlineValue) {
                 return inlineValue;
             }
