@@ -39,7 +39,12 @@ TerminationSignals::TerminationSignals(std::function<void()> onSignal)
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
     for (std::size_t i = 0; i < std::size(kSignals); ++i) {
-        sigaction(kSignals[i], &action, &previous[i]);
+        // A signal ignored when the program started (nohup ignores SIGHUP)
+        // stays ignored.
+        sigaction(kSignals[i], nullptr, &previous[i]);
+        if (previous[i].sa_handler != SIG_IGN) {
+            installed[i] = sigaction(kSignals[i], &action, nullptr) == 0;
+        }
     }
 }
 
@@ -48,7 +53,9 @@ TerminationSignals::~TerminationSignals() {
         return;
     }
     for (std::size_t i = 0; i < std::size(kSignals); ++i) {
-        sigaction(kSignals[i], &previous[i], nullptr);
+        if (installed[i]) {
+            sigaction(kSignals[i], &previous[i], nullptr);
+        }
     }
     notifier.reset();
     gWriteFd = -1;

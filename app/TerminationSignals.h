@@ -2,7 +2,8 @@
 // Ctrl+C) into a call on the event loop, so the program can close its window
 // the ordinary way and save its settings. The handler only writes the signal
 // number into a pipe; a socket notifier reads it on the user-interface thread
-// and runs the callback there.
+// and runs the callback there. A signal the program was started with
+// ignored is left ignored.
 #pragma once
 
 #include <csignal>
@@ -30,5 +31,6 @@ private:
     int readFd = -1;
     int writeFd = -1;
     struct sigaction previous[std::size(kSignals)] = {};
+    bool installed[std::size(kSignals)] = {};
     std::unique_ptr<QSocketNotifier> notifier;
 };
