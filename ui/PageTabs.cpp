@@ -4,6 +4,7 @@
 #include "ui/dialogs/ScalarPage.h"
 #include "ui/dialogs/VectorPage.h"
 
+#include <QApplication>
 #include <QStyle>
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
@@ -60,6 +61,7 @@ void CPageTabs::SetUp(QTabWidget* control) {
         page->move(area.left(), area.top() + 1);
         page->setVisible(index == 0);
     }
+    ChainPagesAfterTabs(control);
     selectionChange = QObject::connect(control, &QTabWidget::currentChanged, control,
                                        [this](int index) { ShowPage(index); });
 }
@@ -90,7 +92,37 @@ QRect CPageTabs::DisplayArea(const QTabWidget* control) {
     return control->style()->subElementRect(QStyle::SE_TabWidgetTabContents, &option, control);
 }
 
+void CPageTabs::ChainPagesAfterTabs(QTabWidget* control) const {
+    // Tab moves from the tabs into the shown page's controls, in template
+    // order, and on from there to whatever followed the tab control; the
+    // hidden pages' controls are passed over.
+    QWidget* previous = control->tabBar();
+    for (int index = 0; index < control->count(); ++index) {
+        for (const tw::ControlSet::Entry& entry : Page(index)->Controls().Entries()) {
+            QWidget* widget = entry.widget;
+            if (widget != nullptr && widget->focusPolicy() != Qt::NoFocus) {
+                QWidget::setTabOrder(previous, widget);
+                previous = widget;
+            }
+        }
+    }
+}
+
 void CPageTabs::ShowPage(int index) {
+    // When the keyboard switched tabs from inside the page being left
+    // (Ctrl+Tab, Ctrl+PageDown), the focus moves on into the new page rather
+    // than out of the tab control. It waits on the tabs meanwhile, so hiding
+    // the old page does not pass it to an unrelated control.
+    QWidget* focus = QApplication::focusWidget();
+    bool focusInPage = false;
+    for (int other = 0; other < tabControl->count(); ++other) {
+        tw::TemplateDialog* page = Page(other);
+        focusInPage = focusInPage || (page != nullptr && page->isAncestorOf(focus));
+    }
+    if (focusInPage) {
+        tabControl->tabBar()->setFocus(Qt::OtherFocusReason);
+    }
+
     // The page being left is hidden before the new one is shown, so only one
     // page is ever visible.
     for (int other = 0; other < tabControl->count(); ++other) {
@@ -99,7 +131,23 @@ void CPageTabs::ShowPage(int index) {
             page->hide();
         }
     }
-    if (tw::TemplateDialog* page = Page(index)) {
-        page->show();
+    tw::TemplateDialog* shown = Page(index);
+    if (shown == nullptr) {
+        return;
+    }
+    shown->show();
+    if (focusInPage) {
+        FocusFirstControl(*shown);
+    }
+}
+
+void CPageTabs::FocusFirstControl(tw::TemplateDialog& page) {
+    for (const tw::ControlSet::Entry& entry : page.Controls().Entries()) {
+        QWidget* widget = entry.widget;
+        if (widget != nullptr && (widget->focusPolicy() & Qt::TabFocus) != 0 &&
+            widget->isEnabled()) {
+            widget->setFocus(Qt::TabFocusReason);
+            return;
+        }
     }
 }

@@ -1,4 +1,5 @@
 // The operation pages: what each control posts and which tooltip it shows.
+#include "ModalDriver.h"
 #include "PostSink.h"
 
 #include "ui/dialogs/RotationPage.h"
@@ -148,6 +149,30 @@ TEST(PageButtons, KeyboardPressesTheFocusedButton) {
         ASSERT_EQ(posted.size(), 1u) << key;
         EXPECT_EQ(posted[0].code, 1032);
     }
+}
+
+TEST(PageButtons, InsideItsWindowEnterOnTheInvertBoxDoesNothingAndEscapeClosesTheWindow) {
+    fixture::PostSink mainWindow;
+    CScalarPage page;
+    page.CreateChild(&mainWindow);
+    mainWindow.setFixedSize(page.size());
+    page.show();
+    bool stayedOpen = false;
+    fixture::OnNextModal([&](QDialog&) {
+        auto* invert = page.GetDlgItemAs<QAbstractButton>(kInvertBox);
+        invert->setFocus();
+        QTest::keyClick(invert, Qt::Key_Return);
+        EXPECT_FALSE(invert->isChecked());
+        stayedOpen = mainWindow.isVisible();
+
+        QWidget* sin = page.GetDlgItem(1026);
+        sin->setFocus();
+        QTest::keyClick(sin, Qt::Key_Escape);
+        fixture::FailIfStillOpen(mainWindow);
+    });
+    EXPECT_EQ(mainWindow.DoModal(), tw::DialogResult::Cancel);
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_TRUE(mainWindow.Deliver().empty());
 }
 
 struct TooltipCase {

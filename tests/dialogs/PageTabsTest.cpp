@@ -6,7 +6,9 @@
 #include "ui/dialogs/VectorPage.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QPointer>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
@@ -44,15 +46,20 @@ private:
     const CPageTabs& tabs;
 };
 
-// A window with a tab control the size of the main window's, holding the pages.
+// A window with a tab control about the size of the main window's, wide
+// enough for all three tabs, holding the pages.
 class PageTabsTest : public ::testing::Test {
 protected:
     PageTabsTest() {
         tabControl = new QTabWidget(&window);
-        tabControl->setGeometry(10, 10, 188, 223);
+        tabControl->setGeometry(10, 10, 230, 223);
+        after = new QPushButton(QStringLiteral("after"), &window);
+        after->setGeometry(10, 235, 60, 20);
         tabs.SetUp(tabControl);
-        window.resize(210, 245);
+        window.resize(250, 260);
         window.show();
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
     }
 
     void ClickTab(int index) {
@@ -69,8 +76,13 @@ protected:
         return visible;
     }
 
+    QWidget* FirstControl(int page) const { return tabs.Page(page)->GetDlgItem(kFirstIds[page]); }
+
+    static constexpr int kFirstIds[] = {1013, 1037, 1035}; // Add on each page
+
     QWidget window;
     QTabWidget* tabControl = nullptr;
+    QPushButton* after = nullptr; // the control that follows the tab control
     CPageTabs tabs;
 };
 
@@ -114,6 +126,36 @@ TEST_F(PageTabsTest, AHiddenPageKeepsItsInvertTick) {
     EXPECT_TRUE(invert->isChecked());
     EXPECT_EQ(static_cast<CScalarPage*>(tabs.Page(1))->TooltipText(1026),
               QStringLiteral("Calculate the inverse sine of A."));
+}
+
+TEST_F(PageTabsTest, TabLeadsFromTheTabsThroughTheShownPageOnly) {
+    ClickTab(2);
+    tabControl->tabBar()->setFocus();
+    std::vector<QWidget*> visited;
+    for (int step = 0; step < 6; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited.push_back(QApplication::focusWidget());
+    }
+    const std::vector<QWidget*> expected = {
+        tabs.Page(2)->GetDlgItem(1035), tabs.Page(2)->GetDlgItem(1034),
+        tabs.Page(2)->GetDlgItem(1033), tabs.Page(2)->GetDlgItem(1042),
+        tabs.Page(2)->GetDlgItem(1036), after};
+    EXPECT_EQ(visited, expected);
+}
+
+TEST_F(PageTabsTest, ControlTabFromInsideAPageMovesToTheNextPageWithTheFocus) {
+    FirstControl(0)->setFocus();
+    const int route[] = {1, 2, 0};
+    for (int index : route) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+        EXPECT_EQ(tabControl->currentIndex(), index);
+        EXPECT_EQ(VisiblePages(), std::vector<int>{index});
+        EXPECT_EQ(QApplication::focusWidget(), FirstControl(index)) << index;
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab,
+                    Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(tabControl->currentIndex(), 2);
+    EXPECT_EQ(QApplication::focusWidget(), FirstControl(2));
 }
 
 TEST_F(PageTabsTest, PagesSitOnePixelBelowTheDisplayAreaWithItsFullHeight) {
