@@ -13,7 +13,10 @@ bool IsBlank(const std::string& line) {
 
 } // namespace
 
-void RunBatchLoop(LineReader& input, std::ostream& out, bool flushEachLine) {
+void RunBatchLoop(LineReader& input, std::ostream& out, bool flushBeforeWaiting) {
+    if (flushBeforeWaiting) {
+        input.BeforeEachRead([&out] { out.flush(); });
+    }
     std::string line;
     while (true) {
         const LineReader::Status status = input.Next(line);
@@ -26,9 +29,6 @@ void RunBatchLoop(LineReader& input, std::ostream& out, bool flushEachLine) {
             continue;
         } else {
             out << AnswerBatchLine(line) << '\n';
-        }
-        if (flushEachLine) {
-            out.flush();
         }
     }
     out.flush();

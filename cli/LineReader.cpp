@@ -14,6 +14,9 @@ bool LineReader::Refill() {
         return false;
     }
     begin = 0;
+    if (beforeRead) {
+        beforeRead();
+    }
     const long count = source(buffer.data(), buffer.size());
     if (count <= 0) {
         end = 0;

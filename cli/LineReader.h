@@ -24,10 +24,15 @@ public:
 
     Status Next(std::string& line);
 
+    // Runs `hook` each time the reader is about to ask the source for more
+    // input, which may block (batch mode flushes its answers there).
+    void BeforeEachRead(std::function<void()> hook) { beforeRead = std::move(hook); }
+
 private:
     bool Refill();
 
     ReadSome source;
+    std::function<void()> beforeRead;
     std::size_t maxLength;
     std::vector<char> buffer;
     std::size_t begin = 0;

@@ -74,14 +74,15 @@ protected:
     }
 };
 
-// Lines that arrive in one read are still flushed one by one.
-TEST(CalcBatchLoop, FlushesAfterEveryAnswer) {
+// Lines that arrive in one read are answered together, flushed before the
+// loop waits for more.
+TEST(CalcBatchLoop, FlushesLinesThatArriveTogetherOnce) {
     FlushedOnly sink;
     std::ostream out(&sink);
     LineReader reader(Serve("{\"op\":\"pi\"}\n\n[]\n", 1 << 20), kMaxBatchLineLength);
     RunBatchLoop(reader, out, true);
     ASSERT_GE(sink.flushes.size(), 2u);
-    EXPECT_EQ(sink.flushes[0], "{\"result\":\"3.14\"}\n");
+    EXPECT_EQ(sink.flushes[0], "");
     EXPECT_EQ(sink.flushes[1], "{\"result\":\"3.14\"}\n{\"invalid\":\"not a JSON object\"}\n");
 }
 
