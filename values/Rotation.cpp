@@ -5,11 +5,30 @@
 
 #include <cmath>
 
+namespace {
+
+// How far rounding can carry the scalar part of a product of unit
+// quaternions past ±1 (a few units in the last place, with a wide margin).
+constexpr double kScalarRoundingSlack = 1e-12;
+
+} // namespace
+
+// angle = 2·acos(w), axis = v / sin(acos(w)). A scalar part that rounding
+// carried just past ±1 is taken as ±1, so a rotation composed with its own
+// inverse gives angle 0 instead of NaN; one clearly outside [-1, 1] (a
+// quaternion that is not unit length) still gives NaN. Where the sine is
+// below 1e-8 or the vector part is exactly zero the axis is (0, 1, 0), so the
+// result always turns vectors by its angle instead of failing on a zero axis.
 CRotation::CRotation(const CQuaternion& q) {
-    const double h = std::acos(q.w); // unclamped: |w| > 1 gives NaN
+    double w = q.w;
+    if (std::fabs(w) > 1.0 && std::fabs(w) - 1.0 <= kScalarRoundingSlack) {
+        w = std::copysign(1.0, w);
+    }
+    const double h = std::acos(w);
     const double s = std::sin(h);
     angle = h + h;
-    if (s < 1e-8 || std::isnan(s)) {
+    const bool zeroVectorPart = q.v.x == 0.0 && q.v.y == 0.0 && q.v.z == 0.0;
+    if (s < 1e-8 || std::isnan(s) || zeroVectorPart) {
         axis = CVector3(0.0, 1.0, 0.0);
     } else {
         axis = q.v.Divide(s);

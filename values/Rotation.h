@@ -18,9 +18,9 @@ public:
     CRotation(double x, double y, double z, double angle) : angle(angle), axis(x, y, z) {}
     // Axis and angle in radians.
     CRotation(const CVector3& axis, double angle) : angle(angle), axis(axis) {}
-    // From a quaternion: angle = 2·acos(w) in [0, 2π] rad (unclamped, so |w| > 1
-    // gives NaN), axis = v / sin(acos(w)), or (0, 1, 0) when that sine is below
-    // 1e-8 or NaN.
+    // From a quaternion: angle = 2·acos(w) in [0, 2π] rad, axis = v / sin(acos(w)),
+    // or (0, 1, 0) when that sine is below 1e-8 or NaN or v is zero. A w that
+    // rounding carried past ±1 counts as ±1; a w clearly outside gives NaN.
     explicit CRotation(const CQuaternion& q);
 
     // Writes the axis components and the angle (radians).

@@ -104,13 +104,11 @@ TEST(EngineRotateProperty, AgreesWithRodriguesFormula) {
 // vector of length up to 18 by under 1e-6.
 constexpr double kRoundTripTolerance = 1e-6;
 
-// Disabled while CRotation's construction from a quaternion takes the arc
-// cosine of the scalar part unclamped: a rotation minus itself then comes out
-// with a NaN angle when that part rounds just past 1 ('1 2 3 4' minus itself
-// gives '0 1 0 nan'), or with the zero axis when it rounds just below 1
-// ('-1.818 -1.140 -0.254 5.257' gives '0 0 0 0.000000042'), and turning a
-// vector by either gives NaN. Enable once the values give the identity.
-TEST(EngineSubtractProperty, DISABLED_RotationMinusItselfTurnsVectorsBack) {
+// A rotation minus itself is no turn, whichever side of 1 the scalar part of
+// the product rounds to ('1 2 3 4' minus itself rounds past 1;
+// '-1.818 -1.140 -0.254 5.257' minus itself rounds below 1 with a zero vector
+// part): turning a vector by the difference gives the vector back.
+TEST(EngineSubtractProperty, RotationMinusItselfTurnsVectorsBack) {
     std::mt19937_64 rng(kSeed);
     for (int trial = 0; trial < kTrials; ++trial) {
         const RandomOperands o = Draw(rng);

@@ -42,12 +42,31 @@ TEST(RotationFromQuaternion, AngleAndAxis) {
     EXPECT_EQ(beyond.axis.y, 1.0);
 }
 
-TEST(RotationFromQuaternion, ScalarJustBelowOneKeepsTheVectorPart) {
-    const double w = std::nextafter(1.0, 0.0);
-    const CRotation r(CQuaternion(w, CVector3(0, 0, 0)));
-    EXPECT_NEAR(r.angle, 3e-8, 1e-9);
-    EXPECT_TRUE(SameBits(r.axis.x, 0.0) && SameBits(r.axis.y, 0.0) && SameBits(r.axis.z, 0.0));
-    EXPECT_TRUE(std::isnan(CRotation(CQuaternion(std::nextafter(1.0, 2.0), CVector3())).angle));
+// A rotation composed with its inverse gives a scalar part of 1 up to
+// rounding: either side of 1 it must still read as (about) no turn about a
+// usable axis.
+TEST(RotationFromQuaternion, ScalarRoundedAroundOneGivesNoTurn) {
+    const CRotation below(CQuaternion(std::nextafter(1.0, 0.0), CVector3(0, 0, 0)));
+    EXPECT_NEAR(below.angle, 3e-8, 1e-9);
+    EXPECT_TRUE(SameBits(below.axis.x, 0.0) && SameBits(below.axis.y, 1.0) &&
+                SameBits(below.axis.z, 0.0));
+
+    const CRotation above(CQuaternion(std::nextafter(1.0, 2.0), CVector3(0, 0, 0)));
+    EXPECT_TRUE(SameBits(above.angle, 0.0));
+    EXPECT_EQ(above.axis.y, 1.0);
+    const CRotation minusAbove(CQuaternion(std::nextafter(-1.0, -2.0), CVector3(0, 0, 0)));
+    EXPECT_TRUE(SameBits(minusAbove.angle, 2 * kPi));
+
+    // A tiny vector part left by rounding still sets the axis.
+    const CRotation tiny(CQuaternion(std::nextafter(1.0, 0.0), CVector3(1e-17, 0, 0)));
+    EXPECT_GT(tiny.axis.x, 0.0);
+    EXPECT_EQ(tiny.axis.y, 0.0);
+
+    // The residual angle (up to about 3e-8 rad) moves this vector by under 1e-6.
+    const CRotation r(1, 2, 3, 4);
+    const CRotation inverse(1, 2, 3, -4);
+    const CVector3 v(1, 2, 3);
+    ExpectNear(v.Rotate(r.Compose(inverse)), v, 1e-6);
 }
 
 TEST(Rotation, NormaliseMakesOnlyTheAxisUnitLength) {
