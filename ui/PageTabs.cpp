@@ -10,6 +10,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVariant>
+#include <vector>
 
 namespace {
 
@@ -46,16 +47,18 @@ void CPageTabs::SetUp(QTabWidget* control) {
     if (control == nullptr) {
         return;
     }
+    std::vector<tw::TemplateDialog*> pages;
     for (const PageItem& item : kPageItems) {
-        tw::TemplateDialog* page = item.make();
+        pages.push_back(item.make());
         const int index = control->addTab(new QWidget, QString::fromUtf8(item.text));
-        control->tabBar()->setTabData(index, QVariant::fromValue(QPointer<QObject>(page)));
+        control->tabBar()->setTabData(index, QVariant::fromValue(QPointer<QObject>(pages.back())));
     }
     control->setCurrentIndex(0);
 
+    // The display area once every tab is in, since the tabs' height counts.
     const QRect area = DisplayArea(control);
-    for (int index = 0; index < control->count(); ++index) {
-        tw::TemplateDialog* page = Page(index);
+    for (std::size_t index = 0; index < pages.size(); ++index) {
+        tw::TemplateDialog* page = pages[index];
         page->CreateChild(control);
         page->setFixedSize(area.size());
         page->move(area.left(), area.top() + 1);
@@ -98,7 +101,11 @@ void CPageTabs::ChainPagesAfterTabs(QTabWidget* control) const {
     // hidden pages' controls are passed over.
     QWidget* previous = control->tabBar();
     for (int index = 0; index < control->count(); ++index) {
-        for (const tw::ControlSet::Entry& entry : Page(index)->Controls().Entries()) {
+        tw::TemplateDialog* page = Page(index);
+        if (page == nullptr) {
+            continue;
+        }
+        for (const tw::ControlSet::Entry& entry : page->Controls().Entries()) {
             QWidget* widget = entry.widget;
             if (widget != nullptr && widget->focusPolicy() != Qt::NoFocus) {
                 QWidget::setTabOrder(previous, widget);
