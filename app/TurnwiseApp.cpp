@@ -53,6 +53,7 @@ bool CTurnwiseApp::InitInstance() {
     }
 
     CTurnwiseDlg window;
+    window.UseStandardDialogs();
     tw::SetMainWindow(&window);
     // A session ending or Ctrl+C closes the window like its close box, so
     // the settings below are still written.

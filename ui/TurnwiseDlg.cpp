@@ -9,6 +9,8 @@
 #include "ui/MainWindowTooltips.h"
 #include "ui/OperandEdit.h"
 #include "ui/ResultEdit.h"
+#include "ui/dialogs/AboutDlg.h"
+#include "ui/dialogs/ReflectDlg.h"
 
 #include <QContextMenuEvent>
 #include <QFontDatabase>
@@ -81,6 +83,11 @@ void CTurnwiseDlg::SetReflectAxesSource(AskReflectAxes source) {
 
 void CTurnwiseDlg::SetAboutOpener(std::function<void()> opener) {
     aboutOpener = std::move(opener);
+}
+
+void CTurnwiseDlg::UseStandardDialogs() {
+    SetReflectAxesSource([this] { return AskReflectAxesByDialog(this); });
+    SetAboutOpener([this] { ShowAboutBox(this); });
 }
 
 void CTurnwiseDlg::DoDataExchange(tw::DataExchange& exchange) {

@@ -38,6 +38,9 @@ public:
     // What the About button and the window menu's About item open. Until set,
     // they open nothing.
     void SetAboutOpener(std::function<void()> opener);
+    // Backs Reflect with the program's reflect-axes dialog and About with the
+    // About box, both opened over this window.
+    void UseStandardDialogs();
 
     // The window's calculator fields, as of the last exchange.
     const CalcState& State() const { return state; }
