@@ -65,6 +65,8 @@ bool ControlSet::Replace(int id, QWidget* replacement) {
     replacement->setFocusPolicy(old->focusPolicy());
     replacement->setEnabled(old->isEnabled());
     replacement->setToolTip(old->toolTip());
+    replacement->setAccessibleName(old->accessibleName());
+    replacement->setAccessibleDescription(old->accessibleDescription());
     auto* oldEdit = qobject_cast<QLineEdit*>(old);
     auto* newEdit = qobject_cast<QLineEdit*>(replacement);
     if (oldEdit != nullptr && newEdit != nullptr) {

@@ -29,7 +29,8 @@ public:
     std::vector<QWidget*> RadioGroup(int firstId) const;
 
     // Puts `replacement` in the place of control `id`: same parent, geometry,
-    // font, tab position, read-only state, validator and alignment for edits;
+    // font, tab position, accessible name and description, read-only state,
+    // validator and alignment for edits;
     // the old widget is deleted. Used to attach a specialised control (for
     // example an edit box with its own input filter) to a template row.
     // Returns false, and deletes `replacement`, when there is no control `id`.

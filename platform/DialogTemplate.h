@@ -64,6 +64,10 @@ struct ControlRow {
     int height = 0;
     std::uint32_t style = kStyleNone;
     const char* image = nullptr; // Qt resource path of an icon or picture, or null
+    // What a screen reader calls the control when its caption does not say
+    // it (edit boxes, picture buttons); null: the caption without its "&"
+    // and with its line breaks as spaces.
+    const char* accessibleName = nullptr;
 };
 
 enum class DialogFrame {

@@ -52,7 +52,6 @@ QPushButton* MakePushButton(const ControlRow& row, QWidget* host) {
     if (!icon.isNull()) {
         button->setIcon(icon);
         button->setText(QString());
-        button->setAccessibleName(QString::fromUtf8(row.caption));
     }
     return button;
 }
@@ -83,7 +82,6 @@ QLabel* MakeIcon(const ControlRow& row, QWidget* host, const QRect& rect) {
     if (!icon.isNull()) {
         label->setPixmap(icon.pixmap(rect.size()));
     }
-    label->setAccessibleName(QString::fromUtf8(row.caption));
     return label;
 }
 
@@ -107,7 +105,10 @@ QWidget* MakeWidget(const ControlRow& row, QWidget* host, const QRect& rect) {
         return new QCheckBox(caption, host);
     case ControlKind::RadioButton: {
         auto* radio = new QRadioButton(caption, host);
-        radio->setAutoExclusive(false); // the group's QButtonGroup keeps it exclusive
+        // The group's QButtonGroup keeps the buttons exclusive (and can let
+        // neither be chosen); auto-exclusive only makes assistive technology
+        // report the button as a radio button rather than a check box.
+        radio->setAutoExclusive(true);
         return radio;
     }
     case ControlKind::Edit:
@@ -124,6 +125,24 @@ QWidget* MakeWidget(const ControlRow& row, QWidget* host, const QRect& rect) {
         return new UpDownControl(host);
     }
     return new QWidget(host);
+}
+
+// The row's own accessible name, else its caption without mnemonic marks
+// ("&&" stands for one "&") and with line breaks read as spaces.
+QString AccessibleName(const ControlRow& row) {
+    if (row.accessibleName != nullptr) {
+        return QString::fromUtf8(row.accessibleName);
+    }
+    const QString caption = QString::fromUtf8(row.caption);
+    QString name;
+    name.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&') && i + 1 < caption.size()) {
+            ++i;
+        }
+        name += caption[i] == QLatin1Char('\n') ? QLatin1Char(' ') : caption[i];
+    }
+    return name;
 }
 
 void ApplyFocusPolicy(const ControlRow& row, QWidget* widget) {
@@ -181,6 +200,7 @@ ControlSet BuildControls(const DialogTemplate& dialogTemplate, QWidget* host,
         QWidget* widget = MakeWidget(row, host, rect);
         widget->setGeometry(rect);
         widget->setEnabled(!Has(row, kDisabled));
+        widget->setAccessibleName(AccessibleName(row));
         ApplyFocusPolicy(row, widget);
         radioGroup = RadioGroupFor(row, radioGroup, host);
         if (radioGroup != nullptr) {
@@ -192,6 +212,7 @@ ControlSet BuildControls(const DialogTemplate& dialogTemplate, QWidget* host,
         controls.Add({row, widget, radioGroup});
     }
     host->setWindowTitle(QString::fromUtf8(dialogTemplate.caption));
+    host->setAccessibleName(host->windowTitle());
     host->setFixedSize(units.ToPixelsX(dialogTemplate.width),
                        units.ToPixelsY(dialogTemplate.height));
     controls.ApplyTabOrder();

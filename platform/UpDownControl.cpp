@@ -12,6 +12,9 @@ UpDownControl::UpDownControl(QWidget* parent)
     : QWidget(parent), upButton(new QToolButton(this)), downButton(new QToolButton(this)) {
     upButton->setArrowType(Qt::UpArrow);
     downButton->setArrowType(Qt::DownArrow);
+    // The arrows draw no text, so a screen reader needs their names.
+    upButton->setAccessibleName(QStringLiteral("Up"));
+    downButton->setAccessibleName(QStringLiteral("Down"));
     for (QToolButton* button : {upButton, downButton}) {
         button->setFocusPolicy(Qt::NoFocus);
         button->setAutoRepeat(true);

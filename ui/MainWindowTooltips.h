@@ -9,6 +9,11 @@ struct ControlTooltip {
     // When set, the control's text depends on whether the window is kept on
     // top: `text` while it is not, this one while it is.
     const char* textWhileOnTop = nullptr;
+
+    // The text shown while the window is kept on top (`onTop` nonzero) or not.
+    const char* TextFor(int onTop) const {
+        return textWhileOnTop != nullptr && onTop != 0 ? textWhileOnTop : text;
+    }
 };
 
 // Every control of the main window that shows a tip; a control not listed

@@ -214,6 +214,7 @@ void CTurnwiseDlg::OnHelp() {
 void CTurnwiseDlg::OnAlwaysOnTop() {
     UpdateData(true);
     ApplyStacking();
+    DescribeControl(kOnTop);
 }
 
 void CTurnwiseDlg::ApplyStacking() {
@@ -250,7 +251,17 @@ void CTurnwiseDlg::InstallToolTips() {
     for (const ControlTooltip& tooltip : MainWindowTooltips()) {
         if (QWidget* control = GetDlgItem(tooltip.id)) {
             control->installEventFilter(this);
+            DescribeControl(tooltip.id);
         }
+    }
+}
+
+void CTurnwiseDlg::DescribeControl(int id) {
+    // A screen reader's description of a control is its tooltip.
+    const ControlTooltip* tooltip = FindMainWindowTooltip(id);
+    QWidget* control = GetDlgItem(id);
+    if (tooltip != nullptr && control != nullptr) {
+        control->setAccessibleDescription(QString::fromUtf8(tooltip->TextFor(state.onTop)));
     }
 }
 
@@ -259,14 +270,10 @@ bool CTurnwiseDlg::OnToolTip(QWidget* control, const QPoint& globalPos) {
     if (tooltip == nullptr) {
         return false;
     }
-    const char* text = tooltip->text;
     if (tooltip->textWhileOnTop != nullptr) {
         UpdateData(true); // the text follows the button as it is now
-        if (state.onTop != 0) {
-            text = tooltip->textWhileOnTop;
-        }
     }
-    QToolTip::showText(globalPos, QString::fromUtf8(text), control);
+    QToolTip::showText(globalPos, QString::fromUtf8(tooltip->TextFor(state.onTop)), control);
     return true;
 }
 

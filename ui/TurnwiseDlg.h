@@ -74,6 +74,8 @@ private:
     void ApplyStacking();
     int ControlId(const QWidget* widget);
     void InstallToolTips();
+    // Sets control `id`'s accessible description to its tooltip as it reads now.
+    void DescribeControl(int id);
 
     QTabWidget* m_tab = nullptr;
     CalcState state;

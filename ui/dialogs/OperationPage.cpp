@@ -33,7 +33,17 @@ bool COperationPage::OnInitDialog() {
             entry.widget->installEventFilter(this);
         }
     }
+    DescribeControls();
     return true;
+}
+
+void COperationPage::DescribeControls() {
+    // A screen reader's description of a control is its tooltip.
+    for (const PageButton& button : buttons) {
+        if (QWidget* control = GetDlgItem(button.id)) {
+            control->setAccessibleDescription(TooltipText(button.id));
+        }
+    }
 }
 
 void COperationPage::Post(const PageButton& button) {

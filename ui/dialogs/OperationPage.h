@@ -24,6 +24,9 @@ protected:
     // 1 when the inverse trigonometric functions are chosen. Pages without an
     // Invert box answer 0.
     virtual int InverseFlag() { return 0; }
+    // Gives every control its tooltip as its accessible description; run
+    // again when the tooltips change (Invert).
+    void DescribeControls();
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool event(QEvent* event) override;

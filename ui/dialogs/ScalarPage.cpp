@@ -22,7 +22,10 @@ constexpr PageButton kButtons[] = {
 
 } // namespace
 
-CScalarPage::CScalarPage(QWidget* parent) : COperationPage(kTemplate, kButtons, parent) {}
+CScalarPage::CScalarPage(QWidget* parent) : COperationPage(kTemplate, kButtons, parent) {
+    // Sin, Cos and Tan describe the inverse functions while Invert is ticked.
+    OnClicked(kInvert, [this] { DescribeControls(); });
+}
 
 void CScalarPage::DoDataExchange(tw::DataExchange& exchange) {
     exchange.Check(kInvert, m_bInvert);

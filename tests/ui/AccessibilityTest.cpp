@@ -1,0 +1,201 @@
+// What a screen reader hears: every control's accessible name and its
+// description (the control's tooltip), read through Qt's accessibility
+// interfaces as assistive technology reads them.
+#include "MainWindowFixture.h"
+
+#include "platform/MessageBoxDialog.h"
+#include "res/templates/AboutTemplate.h"
+#include "res/templates/ReflectTemplate.h"
+#include "res/templates/RotationPageTemplate.h"
+#include "res/templates/ScalarPageTemplate.h"
+#include "res/templates/VectorPageTemplate.h"
+#include "ui/MainWindowTooltips.h"
+#include "ui/dialogs/AboutDlg.h"
+#include "ui/dialogs/ReflectDlg.h"
+#include "ui/dialogs/RotationPage.h"
+#include "ui/dialogs/ScalarPage.h"
+#include "ui/dialogs/VectorPage.h"
+
+#include <QAccessible>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+
+namespace mainwindow_test {
+namespace {
+
+QString Said(QObject* object, QAccessible::Text text) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(object);
+    return accessible != nullptr ? accessible->text(text) : QStringLiteral("<not accessible>");
+}
+
+QString NameOf(QObject* object) {
+    return Said(object, QAccessible::Name);
+}
+
+QString DescriptionOf(QObject* object) {
+    return Said(object, QAccessible::Description);
+}
+
+struct NamedControl {
+    int id;
+    const char* name;
+};
+
+void ExpectNames(const tw::TemplateDialog& dialog, std::initializer_list<NamedControl> controls) {
+    for (const NamedControl& control : controls) {
+        SCOPED_TRACE(testing::Message() << dialog.Template().id << " control " << control.id);
+        QWidget* widget = dialog.GetDlgItem(control.id);
+        ASSERT_NE(widget, nullptr);
+        EXPECT_EQ(NameOf(widget), QString::fromUtf8(control.name));
+    }
+}
+
+// The page of type `Page` in the window (the pages share one meta-object, so
+// findChild cannot tell them apart).
+template <typename Page>
+Page* FindPage(QWidget& window) {
+    for (COperationPage* page : window.findChildren<COperationPage*>()) {
+        if (auto* found = dynamic_cast<Page*>(page)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+class AccessibilityTest : public MainWindowTest {};
+
+TEST_F(AccessibilityTest, MainWindowControlsAreNamed) {
+    Open([&] {
+        EXPECT_EQ(NameOf(&window), "Turnwise");
+        ExpectNames(window, {
+                                {kInputA, "Input A"},
+                                {kInputB, "Input B"},
+                                {kResult, "Result"},
+                                {kPrecision, "Precision"},
+                                {kPasteA, "Paste into A"},
+                                {kPasteB, "Paste into B"},
+                                {kCopyResult, "Copy result"},
+                                {kMoveToA, "Move to A"},
+                                {kMoveToB, "Move to B"},
+                                {kSwap, "Swap"},
+                                {kPrecisionSpin, "Change precision"},
+                                {kOnTop, "Always on top"},
+                                {kRadians, "Radians"},
+                                {kDegrees, "Degrees"},
+                                {kHelp, "Help"},
+                                {kAbout, "About"},
+                                {kExit, "Exit"},
+                            });
+        // The tabs as the tab bar reports them.
+        QAccessibleInterface* bar =
+            QAccessible::queryAccessibleInterface(window.GetDlgItemAs<QTabWidget>(kTabs)->tabBar());
+        ASSERT_NE(bar, nullptr);
+        QStringList tabs;
+        for (int i = 0; i < bar->childCount(); ++i) {
+            if (bar->child(i)->role() == QAccessible::PageTab) {
+                tabs << bar->child(i)->text(QAccessible::Name);
+            }
+        }
+        EXPECT_EQ(tabs, QStringList({"Vectors", "Scalars", "Rotations"}));
+    });
+}
+
+TEST_F(AccessibilityTest, MainWindowControlsAreDescribedByTheirTooltips) {
+    Open([&] {
+        for (const ControlTooltip& tooltip : MainWindowTooltips()) {
+            SCOPED_TRACE(tooltip.id);
+            EXPECT_EQ(DescriptionOf(window.GetDlgItem(tooltip.id)),
+                      QString::fromUtf8(tooltip.text));
+        }
+        // Always on top describes what pressing it does now.
+        Click(kOnTop);
+        EXPECT_EQ(DescriptionOf(window.GetDlgItem(kOnTop)), "Stop window from staying on top.");
+        Click(kOnTop);
+        EXPECT_EQ(DescriptionOf(window.GetDlgItem(kOnTop)), "Keep window above others.");
+    });
+}
+
+// Each page's buttons are named by their captions and described by the
+// tooltips the page shows.
+TEST_F(AccessibilityTest, PageControlsAreNamedAndDescribed) {
+    Open([&] {
+        auto* vectors = FindPage<CVectorPage>(window);
+        auto* scalars = FindPage<CScalarPage>(window);
+        auto* rotations = FindPage<CRotationPage>(window);
+        ASSERT_TRUE(vectors && scalars && rotations);
+        namespace v = res::vectorpage;
+        namespace s = res::scalarpage;
+        namespace r = res::rotationpage;
+        ExpectNames(*vectors, {{v::kAdd, "Add"},
+                               {v::kSubtract, "Subtract"},
+                               {v::kMultiply, "Multiply"},
+                               {v::kDivide, "Divide"},
+                               {v::kDot, "Dot"},
+                               {v::kCross, "Cross"},
+                               {v::kAngle, "Angle"},
+                               {v::kNormalise, "Normalise"},
+                               {v::kReflect, "Reflect"},
+                               {v::kLength, "Length"}});
+        ExpectNames(*scalars, {{s::kAdd, "Add"},
+                               {s::kSubtract, "Subtract"},
+                               {s::kMultiply, "Multiply"},
+                               {s::kDivide, "Divide"},
+                               {s::kPi, "Pi"},
+                               {s::kConvert, "Convert"},
+                               {s::kSin, "Sin"},
+                               {s::kCos, "Cos"},
+                               {s::kTan, "Tan"},
+                               {s::kInvert, "Invert"}});
+        ExpectNames(*rotations, {{r::kAdd, "Add"},
+                                 {r::kSubtract, "Subtract"},
+                                 {r::kNormalise, "Normalise"},
+                                 {r::kInvert, "Invert"},
+                                 {r::kRotateVector, "Rotate Vector"}});
+        for (COperationPage* page :
+             {static_cast<COperationPage*>(vectors), static_cast<COperationPage*>(scalars),
+              static_cast<COperationPage*>(rotations)}) {
+            for (const tw::ControlRow& row : page->Template().rows) {
+                SCOPED_TRACE(testing::Message() << "page control " << row.id);
+                EXPECT_EQ(DescriptionOf(page->GetDlgItem(row.id)), page->TooltipText(row.id));
+            }
+        }
+        EXPECT_EQ(DescriptionOf(vectors->GetDlgItem(v::kDot)),
+                  "Calculate the dot product of two vectors.");
+        EXPECT_EQ(DescriptionOf(scalars->GetDlgItem(s::kSin)), "Calculate the sine of A.");
+
+        // Ticking Invert turns the descriptions of Sin, Cos and Tan with it.
+        window.GetDlgItemAs<QTabWidget>(kTabs)->setCurrentIndex(1);
+        QTest::mouseClick(scalars->GetDlgItem(s::kInvert), Qt::LeftButton);
+        EXPECT_EQ(DescriptionOf(scalars->GetDlgItem(s::kSin)), "Calculate the inverse sine of A.");
+        EXPECT_EQ(DescriptionOf(scalars->GetDlgItem(s::kTan)),
+                  "Calculate the inverse tangent of A.");
+        QTest::mouseClick(scalars->GetDlgItem(s::kInvert), Qt::LeftButton);
+        EXPECT_EQ(DescriptionOf(scalars->GetDlgItem(s::kCos)), "Calculate the cosine of A.");
+    });
+}
+
+// Boxes are named by their captions, their controls by theirs.
+TEST(DialogAccessibilityTest, BoxesCarryTheirCaptionsAsNames) {
+    CReflectDlg reflect;
+    EXPECT_EQ(NameOf(&reflect), "Select axes to reflect");
+    ExpectNames(reflect, {{res::reflect::kReflectX, "X"},
+                          {res::reflect::kReflectY, "Y"},
+                          {res::reflect::kReflectZ, "Z"},
+                          {res::reflect::kOk, "OK"}});
+
+    CAboutDlg about;
+    EXPECT_EQ(NameOf(&about), "About Turnwise");
+    ExpectNames(about, {{res::about::kOk, "OK"}});
+
+    const QString previousName = QCoreApplication::applicationName();
+    QCoreApplication::setApplicationName(QStringLiteral("Turnwise"));
+    tw::MessageBoxDialog box({QStringLiteral("A must be a 3D vector."), 3008});
+    EXPECT_EQ(NameOf(&box), "Turnwise");
+    EXPECT_EQ(NameOf(box.OkButton()), "OK");
+    EXPECT_EQ(NameOf(box.HelpButton()), "Help");
+    QCoreApplication::setApplicationName(previousName);
+}
+
+} // namespace
+} // namespace mainwindow_test
