@@ -41,7 +41,7 @@ TEST_F(HelpTest, HookSeesTheTopicAndUnknownContextsOpenTheContents) {
     tw::ShowHelp(0x30000 + 3015); // no such topic
     tw::SetHelpHook({});
     ASSERT_EQ(opened.size(), 2u);
-    EXPECT_EQ(opened[0].second, QStringLiteral(":/help/operand-3024.html"));
+    EXPECT_EQ(opened[0].second, QStringLiteral(":/help/op-convert.html"));
     EXPECT_EQ(opened[1].second, QStringLiteral(":/help/main.html"));
 }
 

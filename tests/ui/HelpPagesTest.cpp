@@ -1,0 +1,183 @@
+// The user guide shipped as help: each operand-error box opens a topic that
+// shows the box's message word for word, every link leads to a shipped page,
+// every page leads back to the contents, nothing is fetched from outside, and
+// every worked example gives the result the calculator gives.
+#include "engine/Engine.h"
+#include "engine/OperationTable.h"
+#include "platform/Help.h"
+#include "res/help/HelpTopics.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTextDocument>
+#include <gtest/gtest.h>
+#include <set>
+
+namespace {
+
+QString ReadResource(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    return QString::fromUtf8(file.readAll());
+}
+
+// The page as the help window shows it, as plain text.
+QString ShownText(const QString& resource) {
+    QTextDocument document;
+    document.setHtml(ReadResource(resource));
+    return document.toPlainText();
+}
+
+// Every href and src of a page.
+std::vector<QString> References(const QString& html) {
+    std::vector<QString> references;
+    static const QRegularExpression attribute(QStringLiteral(R"re((?:href|src)\s*=\s*"([^"]*)")re"));
+    for (const QRegularExpressionMatch& match : attribute.globalMatch(html)) {
+        references.push_back(match.captured(1));
+    }
+    return references;
+}
+
+QStringList ShippedPages() {
+    return QDir(QStringLiteral(":/help")).entryList({QStringLiteral("*.html")}, QDir::Files);
+}
+
+class HelpPagesTest : public ::testing::Test {
+protected:
+    void SetUp() override { tw::SetHelpTopics(res::HelpTopicTable()); }
+};
+
+TEST_F(HelpPagesTest, EachErrorTopicShowsItsOperationsMessage) {
+    for (const OperationSpec& op : Operations()) {
+        if (op.helpId == 0) {
+            continue;
+        }
+        const QString page = tw::HelpTopicResource(tw::HelpContextForMessage(op.helpId));
+        SCOPED_TRACE(testing::Message() << op.name << " " << page.toStdString());
+        ASSERT_NE(page, tw::HelpTopicResource(tw::HelpContextForDialog(102)));
+        const QString message = QString::fromUtf8(op.message.data(), op.message.size());
+        EXPECT_TRUE(ShownText(page).contains(message)) << message.toStdString();
+    }
+}
+
+TEST_F(HelpPagesTest, LinksStayInsideTheGuideAndEveryPageReachesTheContents) {
+    const QStringList pages = ShippedPages();
+    ASSERT_TRUE(pages.contains(QStringLiteral("index.html")));
+    std::set<QString> linkedFromContents;
+    for (const QString& page : pages) {
+        SCOPED_TRACE(page.toStdString());
+        const QString html = ReadResource(QStringLiteral(":/help/") + page);
+        bool linksContents = false;
+        for (const QString& reference : References(html)) {
+            const QString target = reference.section(QLatin1Char('#'), 0, 0);
+            EXPECT_FALSE(target.contains(QLatin1Char(':')) || target.contains(QLatin1Char('/')))
+                << "outside reference " << reference.toStdString();
+            EXPECT_TRUE(target.isEmpty() || QFile::exists(QStringLiteral(":/help/") + target))
+                << "broken reference " << reference.toStdString();
+            linksContents = linksContents || target == QStringLiteral("index.html");
+            if (page == QStringLiteral("index.html")) {
+                linkedFromContents.insert(target);
+            }
+        }
+        EXPECT_TRUE(linksContents || page == QStringLiteral("index.html"));
+        EXPECT_TRUE(html.contains(QStringLiteral("href=\"help.css\"")));
+    }
+    for (const QString& page : pages) {
+        EXPECT_TRUE(page == QStringLiteral("index.html") || linkedFromContents.count(page) != 0)
+            << page.toStdString() << " is not in the contents";
+    }
+}
+
+// The page of each operation, as the Help button of its error box opens it
+// (Pi has no error box, so the contents link to it directly).
+struct OperationPage {
+    const char* page;
+    CalcOp op;
+};
+
+constexpr OperationPage kOperationPages[] = {
+    {"op-add.html", CalcOp::Add},          {"op-subtract.html", CalcOp::Subtract},
+    {"op-multiply.html", CalcOp::Multiply}, {"op-divide.html", CalcOp::Divide},
+    {"op-dot.html", CalcOp::Dot},          {"op-cross.html", CalcOp::Cross},
+    {"op-angle.html", CalcOp::Angle},      {"op-normalise.html", CalcOp::Normalise},
+    {"op-reflect.html", CalcOp::Reflect},  {"op-length.html", CalcOp::Length},
+    {"op-sin.html", CalcOp::Sin},          {"op-cos.html", CalcOp::Cos},
+    {"op-tan.html", CalcOp::Tan},          {"op-invert.html", CalcOp::InvertRotation},
+    {"op-rotate-vector.html", CalcOp::RotateVector},
+    {"op-convert.html", CalcOp::Convert},  {"op-pi.html", CalcOp::Pi},
+};
+
+// One row of a page's examples table: A, B, the settings in words, the result.
+struct Example {
+    QString a, b, settings, result;
+};
+
+QString CellText(const QString& cell) {
+    QTextDocument document;
+    document.setHtml(cell);
+    return document.toPlainText();
+}
+
+// The rows of the table that follows the page's "Example" or "Examples" heading.
+std::vector<Example> Examples(const QString& html) {
+    const qsizetype heading = html.indexOf(QStringLiteral("<h2>Example"));
+    const qsizetype end = html.indexOf(QStringLiteral("</table>"), heading);
+    if (heading < 0 || end < 0) {
+        return {};
+    }
+    static const QRegularExpression row(QStringLiteral(
+        "<tr><td>(.*?)</td><td>(.*?)</td><td>(.*?)</td><td>(.*?)</td></tr>"));
+    std::vector<Example> examples;
+    for (const QRegularExpressionMatch& match : row.globalMatch(html.mid(heading, end - heading))) {
+        examples.push_back({CellText(match.captured(1)), CellText(match.captured(2)),
+                            CellText(match.captured(3)), CellText(match.captured(4))});
+    }
+    return examples;
+}
+
+// Runs `op` as the example describes it, starting from the program's first-run
+// settings (radians, precision 2). "(not read)" goes into the box as it is,
+// so an operation that did read it would fail.
+std::string Compute(CalcOp op, const Example& example) {
+    CalcState state;
+    state.aText = example.a.toStdString();
+    state.bText = example.b.toStdString();
+    state.precision = 2;
+    OperationInputs inputs;
+    static const QRegularExpression precision(QStringLiteral("precision (\\d+)"));
+    const QRegularExpressionMatch match = precision.match(example.settings);
+    if (match.hasMatch()) {
+        state.precision = match.captured(1).toInt();
+    }
+    state.angleType = example.settings.contains(QStringLiteral("Degrees")) ? 1 : 0;
+    inputs.inverse = example.settings.contains(QStringLiteral("Invert ticked")) ? 1 : 0;
+    const QString axes = example.settings.section(QStringLiteral(" ticked"), 0, 0);
+    inputs.askReflectAxes = [axes] {
+        return ReflectAxes{axes.contains(QLatin1Char('X')), axes.contains(QLatin1Char('Y')),
+                           axes.contains(QLatin1Char('Z'))};
+    };
+    if (const auto error = RunOperation(op, state, inputs)) {
+        return "error: " + error->message;
+    }
+    return state.resultText;
+}
+
+TEST(HelpExamplesTest, EveryWorkedExampleIsWhatTheCalculatorGives) {
+    for (const OperationPage& page : kOperationPages) {
+        SCOPED_TRACE(page.page);
+        const std::vector<Example> examples =
+            Examples(ReadResource(QStringLiteral(":/help/") + QLatin1String(page.page)));
+        EXPECT_FALSE(examples.empty()) << "no worked example";
+        for (const Example& example : examples) {
+            SCOPED_TRACE(testing::Message() << "A '" << example.a.toStdString() << "' B '"
+                                            << example.b.toStdString() << "' "
+                                            << example.settings.toStdString());
+            EXPECT_EQ(Compute(page.op, example), example.result.toStdString());
+        }
+    }
+}
+
+} // namespace
