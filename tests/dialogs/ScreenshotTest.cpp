@@ -1,5 +1,7 @@
-// Pictures of the pages and boxes for the documentation. Written only when
+// Pictures of the pages and boxes for the documentation, with "@2x" before
+// ".png" when the screen scales by 2 (QT_SCALE_FACTOR=2). Written only when
 // TURNWISE_SCREENSHOT_DIR names a folder; skipped otherwise.
+// docs/screenshots.sh makes them.
 #include "ModalDriver.h"
 
 #include "ui/PageTabs.h"
@@ -28,9 +30,13 @@ protected:
         }
         ASSERT_TRUE(QDir().mkpath(folder));
     }
+    // Saves `widget` as `name`.png.
     void Save(QWidget& widget, const char* name) {
-        const QString path = QDir(folder).filePath(QString::fromUtf8(name));
-        EXPECT_TRUE(widget.grab().save(path)) << path.toStdString();
+        const QPixmap picture = widget.grab();
+        const QString scale = picture.devicePixelRatio() > 1.5 ? QStringLiteral("@2x") : QString();
+        const QString path =
+            QDir(folder).filePath(QString::fromUtf8(name) + scale + QStringLiteral(".png"));
+        EXPECT_TRUE(picture.save(path)) << path.toStdString();
     }
 
     QString folder;
@@ -49,7 +55,7 @@ TEST_F(Screenshots, Pages) {
     tabs.SetUp(tabControl);
     window.show();
 
-    const char* names[] = {"page-vectors.png", "page-scalars.png", "page-rotations.png"};
+    const char* names[] = {"page-vectors", "page-scalars", "page-rotations"};
     for (int index = 0; index < 3; ++index) {
         tabControl->setCurrentIndex(index);
         Save(*tabControl, names[index]);
@@ -66,16 +72,16 @@ TEST_F(Screenshots, Boxes) {
         auto& reflect = static_cast<CReflectDlg&>(dialog);
         QTest::mouseClick(reflect.GetDlgItem(1030), Qt::LeftButton);
         QTest::mouseClick(reflect.GetDlgItem(1032), Qt::LeftButton);
-        Save(reflect, "reflect-dialog.png");
+        Save(reflect, "reflect-dialog");
         QTest::keyClick(&reflect, Qt::Key_Escape);
     });
     AskReflectAxesByDialog(&owner);
     ResetReflectDialog();
 
     OnNextModal([&](QDialog& about) {
-        Save(about, "about-box.png");
+        Save(about, "about-box");
         OnNextModal([&](QDialog& credits) {
-            Save(credits, "credits-box.png");
+            Save(credits, "credits-box");
             QTest::keyClick(&credits, Qt::Key_Escape);
         });
         QTest::mouseClick(static_cast<CAboutDlg&>(about).GetDlgItem(res::about::kLogo),

@@ -66,21 +66,5 @@ TEST_F(MainWindowTest, ExitExchangesWhileEscapeAndTheCloseBoxDoNot) {
     }
 }
 
-// With TURNWISE_SCREENSHOT set to a file name, saves a picture of the window
-// showing a result (docs/main-window.png is made this way).
-TEST_F(MainWindowTest, Screenshot) {
-    const QString path = qEnvironmentVariable("TURNWISE_SCREENSHOT");
-    if (path.isEmpty()) {
-        GTEST_SKIP() << "set TURNWISE_SCREENSHOT to a file name to save a picture";
-    }
-    Open([&] {
-        Type(kInputA, "1 2 3");
-        Type(kInputB, "4 5 6");
-        Post(CalcOp::Cross);
-        Edit(kInputA)->setFocus();
-        EXPECT_TRUE(window.grab().save(path));
-    });
-}
-
 } // namespace
 } // namespace mainwindow_test

@@ -1,0 +1,53 @@
+// Pictures of the main window for the documentation, one a page, each showing
+// a result: main-window.png (Vectors), main-window-scalars.png and
+// main-window-rotations.png, with "@2x" before ".png" when the screen scales
+// by 2 (QT_SCALE_FACTOR=2). Written only when TURNWISE_SCREENSHOT_DIR names a
+// folder; skipped otherwise. docs/screenshots.sh makes them.
+#include "MainWindowFixture.h"
+
+#include <QDir>
+#include <QTabWidget>
+
+namespace mainwindow_test {
+namespace {
+
+TEST(MainWindowScreenshotTest, EachPage) {
+    const QString folder = qEnvironmentVariable("TURNWISE_SCREENSHOT_DIR");
+    if (folder.isEmpty()) {
+        GTEST_SKIP() << "TURNWISE_SCREENSHOT_DIR is not set";
+    }
+    ASSERT_TRUE(QDir().mkpath(folder));
+    struct Shot {
+        int tab;
+        const char* name;
+        const char *a, *b, *precision;
+        int angleUnit;
+        CalcOp op;
+    };
+    const Shot shots[] = {
+        {0, "main-window", "1 2 3", "4 5 6", "2", kRadians, CalcOp::Cross},
+        {1, "main-window-scalars", "30", "", "2", kDegrees, CalcOp::Sin},
+        {2, "main-window-rotations", "1 2 3", "1 1 1 2.094395102", "4", kRadians,
+         CalcOp::RotateVector},
+    };
+    for (const Shot& shot : shots) {
+        WindowUnderTest test;
+        test.Open([&] {
+            test.window.GetDlgItemAs<QTabWidget>(kTabs)->setCurrentIndex(shot.tab);
+            test.Click(shot.angleUnit);
+            test.Type(kPrecision, shot.precision);
+            test.Type(kInputA, shot.a);
+            test.Type(kInputB, shot.b);
+            test.Post(shot.op);
+            test.Edit(kInputA)->setFocus();
+            const QPixmap picture = test.window.grab();
+            const QString scale = picture.devicePixelRatio() > 1.5 ? QStringLiteral("@2x") : QString();
+            const QString file =
+                QDir(folder).filePath(QLatin1String(shot.name) + scale + QStringLiteral(".png"));
+            EXPECT_TRUE(picture.save(file)) << file.toStdString();
+        });
+    }
+}
+
+} // namespace
+} // namespace mainwindow_test
