@@ -12,6 +12,7 @@
 #include "res/templates/AboutTemplate.h"
 #include "res/templates/MainWindowTemplate.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QTabWidget>
 #include <QTest>
@@ -33,7 +34,7 @@ protected:
     // Saves `widget` as `name`.png.
     void Save(QWidget& widget, const char* name) {
         const QPixmap picture = widget.grab();
-        const QString scale = picture.devicePixelRatio() > 1.5 ? QStringLiteral("@2x") : QString();
+        const QString scale = qApp->devicePixelRatio() > 1.5 ? QStringLiteral("@2x") : QString();
         const QString path =
             QDir(folder).filePath(QString::fromUtf8(name) + scale + QStringLiteral(".png"));
         EXPECT_TRUE(picture.save(path)) << path.toStdString();
