@@ -8,13 +8,16 @@
 #include "ui/dialogs/AboutDlg.h"
 #include "ui/dialogs/ReflectDlg.h"
 
+#include "platform/Help.h"
 #include "platform/TemplateBuilder.h"
+#include "res/help/HelpTopics.h"
 #include "res/templates/AboutTemplate.h"
 #include "res/templates/MainWindowTemplate.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QTabWidget>
+#include <QTextBrowser>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -90,6 +93,21 @@ TEST_F(Screenshots, Boxes) {
         QTest::keyClick(&about, Qt::Key_Escape);
     });
     ShowAboutBox(&owner);
+}
+
+// The help window on an operation's topic, as its error box opens it.
+TEST_F(Screenshots, HelpWindow) {
+    tw::SetHelpTopics(res::HelpTopicTable());
+    tw::ShowHelp(tw::HelpContextForMessage(3014));
+    QWidget* help = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible() && qobject_cast<QTextBrowser*>(widget) != nullptr) {
+            help = widget;
+        }
+    }
+    ASSERT_NE(help, nullptr);
+    Save(*help, "help-window");
+    tw::CloseHelp();
 }
 
 } // namespace
