@@ -248,3 +248,44 @@ TEST_F(OperandEditTest, APastedMebibyteIsFilteredUpToTheBoxLength) {
 }
 
 } // namespace
+
+namespace {
+
+// Whatever another program offers as text, the paste keeps only what the
+// box accepts and returns: text with NUL characters (it ends at the first,
+// as text on the clipboard does), malformed UTF-8 (read as replacement
+// characters) and 10 MiB of text.
+TEST_F(OperandEditTest, HostileClipboardTextIsFiltered) {
+    const auto paste = [this](QMimeData* offered) {
+        edit.clear();
+        QApplication::clipboard()->setMimeData(offered);
+        edit.PasteClipboard();
+        return edit.text();
+    };
+
+    auto* withNul = new QMimeData;
+    withNul->setText(QString::fromUtf8(QByteArray("1\0002\000 3", 6)));
+    EXPECT_EQ(paste(withNul), "1");
+
+    auto* malformed = new QMimeData;
+    malformed->setData(QStringLiteral("text/plain"), QByteArray("\xff"
+                                                                "1.5\xc3 \xe2\x82"
+                                                                "2\x80"));
+    EXPECT_EQ(paste(malformed), "1.5 2");
+
+    // Values of five sevens: nine separators are allowed, then the tenth
+    // value takes digits until the box is full.
+    QByteArray tenMebibytes(10 << 20, '7');
+    for (qsizetype i = 5; i < tenMebibytes.size(); i += 6) {
+        tenMebibytes[i] = ' ';
+    }
+    auto* huge = new QMimeData;
+    huge->setData(QStringLiteral("text/plain"), tenMebibytes);
+    const QString pasted = paste(huge);
+    EXPECT_EQ(pasted.size(), edit.maxLength());
+    EXPECT_TRUE(
+        pasted.startsWith(QStringLiteral("77777 ").repeated(9) + QStringLiteral("7777777")));
+    EXPECT_EQ(pasted.count(QLatin1Char(' ')), 9);
+}
+
+} // namespace
