@@ -17,8 +17,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QTabWidget>
-#include <QTextBrowser>
 #include <QTest>
+#include <QTextBrowser>
 #include <gtest/gtest.h>
 
 namespace {

@@ -53,8 +53,7 @@ void ExpectNames(const tw::TemplateDialog& dialog, std::initializer_list<NamedCo
 
 // The page of type `Page` in the window (the pages share one meta-object, so
 // findChild cannot tell them apart).
-template <typename Page>
-Page* FindPage(QWidget& window) {
+template <typename Page> Page* FindPage(QWidget& window) {
     for (COperationPage* page : window.findChildren<COperationPage*>()) {
         if (auto* found = dynamic_cast<Page*>(page)) {
             return found;

@@ -34,7 +34,8 @@ QString ShownText(const QString& resource) {
 // Every href and src of a page.
 std::vector<QString> References(const QString& html) {
     std::vector<QString> references;
-    static const QRegularExpression attribute(QStringLiteral(R"re((?:href|src)\s*=\s*"([^"]*)")re"));
+    static const QRegularExpression attribute(
+        QStringLiteral(R"re((?:href|src)\s*=\s*"([^"]*)")re"));
     for (const QRegularExpressionMatch& match : attribute.globalMatch(html)) {
         references.push_back(match.captured(1));
     }
@@ -99,15 +100,23 @@ struct OperationPage {
 };
 
 constexpr OperationPage kOperationPages[] = {
-    {"op-add.html", CalcOp::Add},          {"op-subtract.html", CalcOp::Subtract},
-    {"op-multiply.html", CalcOp::Multiply}, {"op-divide.html", CalcOp::Divide},
-    {"op-dot.html", CalcOp::Dot},          {"op-cross.html", CalcOp::Cross},
-    {"op-angle.html", CalcOp::Angle},      {"op-normalise.html", CalcOp::Normalise},
-    {"op-reflect.html", CalcOp::Reflect},  {"op-length.html", CalcOp::Length},
-    {"op-sin.html", CalcOp::Sin},          {"op-cos.html", CalcOp::Cos},
-    {"op-tan.html", CalcOp::Tan},          {"op-invert.html", CalcOp::InvertRotation},
+    {"op-add.html", CalcOp::Add},
+    {"op-subtract.html", CalcOp::Subtract},
+    {"op-multiply.html", CalcOp::Multiply},
+    {"op-divide.html", CalcOp::Divide},
+    {"op-dot.html", CalcOp::Dot},
+    {"op-cross.html", CalcOp::Cross},
+    {"op-angle.html", CalcOp::Angle},
+    {"op-normalise.html", CalcOp::Normalise},
+    {"op-reflect.html", CalcOp::Reflect},
+    {"op-length.html", CalcOp::Length},
+    {"op-sin.html", CalcOp::Sin},
+    {"op-cos.html", CalcOp::Cos},
+    {"op-tan.html", CalcOp::Tan},
+    {"op-invert.html", CalcOp::InvertRotation},
     {"op-rotate-vector.html", CalcOp::RotateVector},
-    {"op-convert.html", CalcOp::Convert},  {"op-pi.html", CalcOp::Pi},
+    {"op-convert.html", CalcOp::Convert},
+    {"op-pi.html", CalcOp::Pi},
 };
 
 // One row of a page's examples table: A, B, the settings in words, the result.
@@ -128,8 +137,8 @@ std::vector<Example> Examples(const QString& html) {
     if (heading < 0 || end < 0) {
         return {};
     }
-    static const QRegularExpression row(QStringLiteral(
-        "<tr><td>(.*?)</td><td>(.*?)</td><td>(.*?)</td><td>(.*?)</td></tr>"));
+    static const QRegularExpression row(
+        QStringLiteral("<tr><td>(.*?)</td><td>(.*?)</td><td>(.*?)</td><td>(.*?)</td></tr>"));
     std::vector<Example> examples;
     for (const QRegularExpressionMatch& match : row.globalMatch(html.mid(heading, end - heading))) {
         examples.push_back({CellText(match.captured(1)), CellText(match.captured(2)),
@@ -172,9 +181,9 @@ TEST(HelpExamplesTest, EveryWorkedExampleIsWhatTheCalculatorGives) {
             Examples(ReadResource(QStringLiteral(":/help/") + QLatin1String(page.page)));
         EXPECT_FALSE(examples.empty()) << "no worked example";
         for (const Example& example : examples) {
-            SCOPED_TRACE(testing::Message() << "A '" << example.a.toStdString() << "' B '"
-                                            << example.b.toStdString() << "' "
-                                            << example.settings.toStdString());
+            SCOPED_TRACE(testing::Message()
+                         << "A '" << example.a.toStdString() << "' B '" << example.b.toStdString()
+                         << "' " << example.settings.toStdString());
             EXPECT_EQ(Compute(page.op, example), example.result.toStdString());
         }
     }

@@ -42,7 +42,8 @@ TEST(MainWindowScreenshotTest, EachPage) {
             test.Post(shot.op);
             test.Edit(kInputA)->setFocus();
             const QPixmap picture = test.window.grab();
-            const QString scale = qApp->devicePixelRatio() > 1.5 ? QStringLiteral("@2x") : QString();
+            const QString scale =
+                qApp->devicePixelRatio() > 1.5 ? QStringLiteral("@2x") : QString();
             const QString file =
                 QDir(folder).filePath(QLatin1String(shot.name) + scale + QStringLiteral(".png"));
             EXPECT_TRUE(picture.save(file)) << file.toStdString();
