@@ -136,7 +136,9 @@ void TemplateDialog::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
-    QWidget::keyPressEvent(event);
+    // Skips QDialog's handler on purpose: Enter and Escape are decided above,
+    // and QDialog's would call reject() on the Cancel key even in a page.
+    QWidget::keyPressEvent(event); // NOLINT(bugprone-parent-virtual-call)
 }
 
 void TemplateDialog::closeEvent(QCloseEvent* event) {
