@@ -63,7 +63,7 @@ struct ControlRow {
     int width = 0;
     int height = 0;
     std::uint32_t style = kStyleNone;
-    const char* image = nullptr; // Qt resource path of an icon or picture, or null
+    const char* image = nullptr; // picture name or resource path (see PictureIcon), or null
     // What a screen reader calls the control when its caption does not say
     // it (edit boxes, picture buttons); null: the caption without its "&"
     // and with its line breaks as spaces.

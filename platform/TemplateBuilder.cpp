@@ -1,10 +1,10 @@
 #include "platform/TemplateBuilder.h"
 
+#include "platform/PictureIcon.h"
 #include "platform/UpDownControl.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QFile>
 #include <QFont>
 #include <QGroupBox>
 #include <QIcon>
@@ -36,10 +36,7 @@ Qt::Alignment HorizontalAlignment(const ControlRow& row, Qt::Alignment fallback)
 }
 
 QIcon ImageIcon(const ControlRow& row) {
-    if (row.image == nullptr || !QFile::exists(QString::fromUtf8(row.image))) {
-        return {};
-    }
-    return QIcon(QString::fromUtf8(row.image));
+    return row.image != nullptr ? PictureIcon(QString::fromUtf8(row.image)) : QIcon();
 }
 
 QPushButton* MakePushButton(const ControlRow& row, QWidget* host) {

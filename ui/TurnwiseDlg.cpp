@@ -3,6 +3,7 @@
 #include "platform/Clipboard.h"
 #include "platform/Help.h"
 #include "platform/MessageBox.h"
+#include "platform/PictureIcon.h"
 #include "platform/UpDownControl.h"
 #include "res/templates/Icons.h"
 #include "res/templates/MainWindowTemplate.h"
@@ -40,7 +41,8 @@ bool IsOperationCode(int code) {
 } // namespace
 
 CTurnwiseDlg::CTurnwiseDlg(QWidget* parent)
-    : tw::TemplateDialog(kTemplate, parent), m_icon(QString::fromUtf8(res::kIconApplication)) {
+    : tw::TemplateDialog(kTemplate, parent),
+      m_icon(tw::PictureIcon(QString::fromUtf8(res::kIconApplication))) {
     OnClicked(kMoveToA, [this] { OnMoveToA(); });
     OnClicked(kMoveToB, [this] { OnMoveToB(); });
     OnClicked(kSwap, [this] { OnSwap(); });
