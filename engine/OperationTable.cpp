@@ -3,6 +3,7 @@
 #include "engine/Operations.h"
 
 #include <array>
+#include <cstdint>
 
 namespace {
 
@@ -87,8 +88,10 @@ std::span<const OperationSpec> Operations() {
 }
 
 const OperationSpec* FindOperation(CalcOp code) {
-    const int index = static_cast<int>(code) - kFirstCode;
-    if (index < 0 || index >= static_cast<int>(kOperations.size())) {
+    // In 64 bits: any int is a possible code, and the lowest ones would
+    // overflow when the first code is taken off.
+    const std::int64_t index = std::int64_t{static_cast<int>(code)} - kFirstCode;
+    if (index < 0 || index >= static_cast<std::int64_t>(kOperations.size())) {
         return nullptr;
     }
     return &kOperations[static_cast<std::size_t>(index)];

@@ -2,6 +2,7 @@
 // names and the accepted kinds in words.
 #include "engine/OperationTable.h"
 
+#include <climits>
 #include <gtest/gtest.h>
 
 namespace {
@@ -38,8 +39,11 @@ TEST(EngineOperationTable, RefusesUnknownNamesAndCodes) {
     for (const char* name : {"", "Add", "normalize", "inverse", "pi "}) {
         EXPECT_EQ(FindOperation(std::string_view(name)), nullptr) << name;
     }
-    EXPECT_EQ(FindOperation(static_cast<CalcOp>(1028)), nullptr);
-    EXPECT_EQ(FindOperation(static_cast<CalcOp>(1046)), nullptr);
+    // Any int may arrive as a code; the lowest ones must not overflow on the
+    // way to the table index (the sanitizer build reports that).
+    for (int code : {1028, 1046, 0, -1, INT_MIN, INT_MIN + 1028, INT_MAX}) {
+        EXPECT_EQ(FindOperation(static_cast<CalcOp>(code)), nullptr) << code;
+    }
 }
 
 TEST(EngineOperationTable, DescribesAcceptedKindsInTheOrderTried) {
