@@ -14,7 +14,7 @@ fail() { echo "check-deb: $*" >&2; exit 1; }
 
 echo "check-deb: installing $deb"
 DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$deb" >/dev/null
-files=$(dpkg -L turnwise | while read -r f; do [ -f "$f" ] && echo "$f"; done)
+files=$(dpkg -L turnwise | while read -r f; do if [ -f "$f" ]; then echo "$f"; fi; done)
 
 for program in /usr/bin/Turnwise /usr/bin/turnwise-calc; do
   [ -x "$program" ] || fail "$program is missing"
@@ -36,7 +36,7 @@ ls /usr/share/man/man1/turnwise-calc.1* /usr/share/man/man1/Turnwise.1* >/dev/nu
 echo "check-deb: installed $(echo "$files" | wc -l) files; programs, menu entry, icons, metainfo, man pages and guide are in place"
 
 DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq turnwise >/dev/null
-left=$(echo "$files" | while read -r f; do [ -e "$f" ] && echo "$f"; done)
+left=$(echo "$files" | while read -r f; do if [ -e "$f" ]; then echo "$f"; fi; done)
 [ -z "$left" ] || fail "left behind after removal: $left"
-! dpkg -s turnwise >/dev/null 2>&1 || dpkg -s turnwise | grep -q "Status: deinstall" || fail "still installed"
+if dpkg -s turnwise >/dev/null 2>&1; then fail "still installed"; fi
 echo "check-deb: removed cleanly"
