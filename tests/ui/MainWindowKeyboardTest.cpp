@@ -1,5 +1,6 @@
 // The keyboard alone: Tab walks the controls in template order, through the
-// shown page and back to Input A; the arrow keys choose the angle unit.
+// shown page and back to Input A; the arrow keys choose the angle unit; the
+// mnemonics reach Help and About; operations on every page run from keys.
 #include "MainWindowFixture.h"
 #include "res/templates/VectorPageTemplate.h"
 
@@ -53,6 +54,55 @@ TEST_F(MainWindowTest, ArrowKeysChooseTheAngleUnit) {
         EXPECT_FALSE(Button(kRadians)->isChecked());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
         EXPECT_TRUE(Button(kRadians)->isChecked());
+    });
+}
+
+TEST_F(MainWindowTest, AltHOpensTheHelpAndAltAOpensTheAboutBox) {
+    int aboutOpened = 0;
+    window.SetAboutOpener([&] { ++aboutOpened; });
+    Open([&] {
+        // A mnemonic presses its button as a short animated click.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::AltModifier);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !helps.empty(); }, 2000));
+        EXPECT_EQ(helps[0].context, 0x20066u);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return aboutOpened == 1; }, 2000));
+    });
+}
+
+// Presses Tab until the focus is on `target`; false when a whole round of the
+// window's stops never reaches it.
+bool TabTo(QWidget* target) {
+    for (int step = 0; step < 60 && QApplication::focusWidget() != target; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    return QApplication::focusWidget() == target;
+}
+
+// Typing the operands, reaching a page button by Tab (and the next page by
+// Ctrl+Tab) and pressing Space runs the operation, as a click does.
+TEST_F(MainWindowTest, OperationsOnEveryPageRunFromTheKeyboard) {
+    tw::SetMainWindow(&window); // the pages post their operations to it
+    Open([&] {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_EQ(focus, window.GetDlgItem(kInputA));
+        QTest::keyClicks(focus, "1 2 3");
+        QTest::keyClick(focus, Qt::Key_Tab);
+        QTest::keyClicks(QApplication::focusWidget(), "4 5 6");
+
+        ASSERT_TRUE(TabTo(VectorPageButton(window, res::vectorpage::kCross)));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCoreApplication::sendPostedEvents();
+        EXPECT_EQ(Text(kResult), "-3 6 -3");
+
+        // Ctrl+Tab twice: the Rotations page, the focus inside it.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+        EXPECT_EQ(window.GetDlgItemAs<QTabWidget>(kTabs)->currentIndex(), 2);
+        ASSERT_TRUE(window.GetDlgItem(kTabs)->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); // Add, the first button
+        QCoreApplication::sendPostedEvents();
+        EXPECT_EQ(Text(kResult), "5 7 9");
     });
 }
 
