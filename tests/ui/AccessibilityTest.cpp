@@ -185,7 +185,8 @@ TEST(DialogAccessibilityTest, BoxesCarryTheirCaptionsAsNames) {
 
     CAboutDlg about;
     EXPECT_EQ(NameOf(&about), "About Turnwise");
-    ExpectNames(about, {{res::about::kOk, "OK"}});
+    // The logo is a button of its own put in the template's place.
+    ExpectNames(about, {{res::about::kOk, "OK"}, {res::about::kLogo, "Logo"}});
 
     const QString previousName = QCoreApplication::applicationName();
     QCoreApplication::setApplicationName(QStringLiteral("Turnwise"));

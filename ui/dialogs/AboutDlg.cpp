@@ -9,7 +9,6 @@
 
 CAboutDlg::CAboutDlg(QWidget* parent) : tw::TemplateDialog(res::about::kTemplate, parent) {
     auto* logo = new CLogoButton(res::kLogoUp, res::kLogoDown);
-    logo->setAccessibleName(QString::fromUtf8(Controls().Row(res::about::kLogo)->caption));
     if (Controls().Replace(res::about::kLogo, logo)) {
         m_logo = logo;
     }
