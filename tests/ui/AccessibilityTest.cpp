@@ -97,6 +97,13 @@ TEST_F(AccessibilityTest, MainWindowControlsAreNamed) {
             }
         }
         EXPECT_EQ(tabs, QStringList({"Vectors", "Scalars", "Rotations"}));
+        // The angle units are announced as radio buttons, not check boxes.
+        for (int id : {kRadians, kDegrees}) {
+            QAccessibleInterface* unit =
+                QAccessible::queryAccessibleInterface(window.GetDlgItem(id));
+            ASSERT_NE(unit, nullptr);
+            EXPECT_EQ(unit->role(), QAccessible::RadioButton) << id;
+        }
     });
 }
 
