@@ -16,8 +16,9 @@ QFont TemplateFont(const DialogTemplate& dialogTemplate);
 // Creates every row of `dialogTemplate` as a child of `host`, converting
 // dialog units with `units`, sizes `host` to the template, sets its caption
 // and chains the tab order in template order. Every control and the host get
-// their accessible names (ControlRow::accessibleName, else the caption). Radio buttons are grouped
-// from each kGroupStart row up to the next one (or the next non-radio row).
+// their accessible names (ControlRow::accessibleName, else the caption).
+// Radio buttons are grouped from each kGroupStart row up to the next one (or
+// the next non-radio row).
 ControlSet BuildControls(const DialogTemplate& dialogTemplate, QWidget* host,
                          const DialogUnits& units);
 
