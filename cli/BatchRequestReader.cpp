@@ -7,6 +7,9 @@ namespace {
 
 using json = nlohmann::json;
 
+// The library's error id for a number it reads as an infinite double.
+constexpr int kNumberOverflow = 406;
+
 // The events of one line's parse. Every handler returns false to stop the
 // parse at the first thing that makes the line invalid.
 class RequestEvents : public nlohmann::json_sax<json> {
@@ -14,6 +17,9 @@ public:
     CalcRequest request;
     std::optional<std::string> invalid;
     bool sawOp = false;
+    // The parse stopped at a number beyond the range of a double, which the
+    // library refuses although it is valid JSON.
+    bool numberOverflow = false;
 
     bool null() override { return Value(Type::Null); }
     bool boolean(bool value) override {
@@ -100,7 +106,8 @@ public:
     bool start_array(std::size_t) override { return Value(Type::Nested); }
     bool end_array() override { return true; }
     bool parse_error(std::size_t position, const std::string&,
-                     const nlohmann::detail::exception&) override {
+                     const nlohmann::detail::exception& error) override {
+        numberOverflow = error.id == kNumberOverflow;
         if (!invalid) {
             invalid = "not valid JSON (at byte " + std::to_string(position) + ")";
         }
@@ -138,6 +145,104 @@ private:
     std::string field; // the name of the value being read
 };
 
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// The JSON number grammar: -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?
+bool IsJsonNumber(std::string_view token) {
+    std::size_t i = 0;
+    auto digits = [&] {
+        const std::size_t start = i;
+        while (i < token.size() && IsDigit(token[i])) {
+            ++i;
+        }
+        return i - start;
+    };
+    if (i < token.size() && token[i] == '-') {
+        ++i;
+    }
+    const std::size_t integerStart = i;
+    const std::size_t integerDigits = digits();
+    if (integerDigits == 0 || (integerDigits > 1 && token[integerStart] == '0')) {
+        return false;
+    }
+    if (i < token.size() && token[i] == '.') {
+        ++i;
+        if (digits() == 0) {
+            return false;
+        }
+    }
+    if (i < token.size() && (token[i] == 'e' || token[i] == 'E')) {
+        ++i;
+        if (i < token.size() && (token[i] == '+' || token[i] == '-')) {
+            ++i;
+        }
+        if (digits() == 0) {
+            return false;
+        }
+    }
+    return i == token.size();
+}
+
+// A copy of `line` in which every number outside a string that the library
+// refuses as beyond the range of a double is replaced, in place and padded
+// with spaces to the same length (so error positions stay true), by a number
+// in range of the same sign and form: an integer beyond 64 bits, which a
+// precision holds at the end of int as it holds any other, or else 1e0.
+std::string TameHugeNumbers(std::string_view line) {
+    std::string tamed(line);
+    bool inString = false;
+    for (std::size_t i = 0; i < tamed.size(); ++i) {
+        const char c = tamed[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+            }
+            continue;
+        }
+        if (c == '"') {
+            inString = true;
+            continue;
+        }
+        if (c != '-' && !IsDigit(c)) {
+            continue;
+        }
+        std::size_t end = i + 1;
+        while (end < tamed.size() &&
+               (IsDigit(tamed[end]) || tamed[end] == '-' || tamed[end] == '+' ||
+                tamed[end] == '.' || tamed[end] == 'e' || tamed[end] == 'E')) {
+            ++end;
+        }
+        const std::string_view token = std::string_view(tamed).substr(i, end - i);
+        if (IsJsonNumber(token) && !json::accept(token)) {
+            const bool integral = token.find_first_of(".eE") == std::string_view::npos;
+            std::string inRange = c == '-' ? "-" : "";
+            inRange += integral ? "99999999999999999999" : "1e0";
+            // An integer overflows a double only past 308 digits, any other
+            // number only with an exponent or as many digits: always longer.
+            if (inRange.size() <= token.size()) {
+                inRange.resize(token.size(), ' ');
+                tamed.replace(i, token.size(), inRange);
+            }
+        }
+        i = end - 1;
+    }
+    return tamed;
+}
+
+std::variant<CalcRequest, InvalidLine> Outcome(bool parsed, RequestEvents& events) {
+    if (!parsed || events.invalid) {
+        return InvalidLine{events.invalid.value_or("not valid JSON")};
+    }
+    if (!events.sawOp) {
+        return InvalidLine{"\"op\" is missing"};
+    }
+    return std::move(events.request);
+}
+
 } // namespace
 
 std::variant<CalcRequest, InvalidLine> ReadBatchRequest(std::string_view line) {
@@ -148,11 +253,14 @@ std::variant<CalcRequest, InvalidLine> ReadBatchRequest(std::string_view line) {
     }
     RequestEvents events;
     const bool parsed = json::sax_parse(line.begin(), line.end(), &events);
-    if (!parsed || events.invalid) {
-        return InvalidLine{events.invalid.value_or("not valid JSON")};
+    if (!events.numberOverflow) {
+        return Outcome(parsed, events);
     }
-    if (!events.sawOp) {
-        return InvalidLine{"\"op\" is missing"};
-    }
-    return std::move(events.request);
+    // Rare: the parse stopped at a valid number beyond the range of a double.
+    // Read the line again with every such number in range, so the rest of
+    // the line is read too and such a number counts as any other.
+    const std::string tamed = TameHugeNumbers(line);
+    RequestEvents again;
+    const bool parsedAgain = json::sax_parse(tamed.begin(), tamed.end(), &again);
+    return Outcome(parsedAgain, again);
 }

@@ -58,7 +58,17 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{R"({"op":"pi","note":"x","count":3})", R"({"result":"3.14"})"},
         LineCase{R"({"op":"sin","op":"cos","a":"0"})", R"({"result":"1"})"},
         // A NUL inside an operand is a character of no number.
-        LineCase{R"({"op":"pi","a":"\u0000"})", R"({"result":"3.14"})"}));
+        LineCase{R"({"op":"pi","a":"\u0000"})", R"({"result":"3.14"})"},
+        // Numbers beyond the range of a double are valid JSON: ignored in an
+        // unknown field, held at the ends of int in a precision, and the rest
+        // of the line is read after them.
+        LineCase{R"({"op":"pi","note":1e999})", R"({"result":"3.14"})"},
+        LineCase{R"({"op":"pi","note":-1.5E+400,"precision":0})", R"({"result":"3"})"},
+        LineCase{R"({"note":"\"1e999","n":2e999,"op":"pi","m":1e-999})", R"({"result":"3.14"})"},
+        LineCase{R"({"op":"pi","precision":1)" + std::string(309, '0') + "}",
+                 R"({"result":"3.141592654"})"},
+        LineCase{R"({"op":"pi","precision":-1)" + std::string(309, '0') + "}",
+                 R"({"result":"3"})"}));
 
 INSTANTIATE_TEST_SUITE_P(
     CalcErrors, AnswersLine,
@@ -96,6 +106,10 @@ INSTANTIATE_TEST_SUITE_P(
                  R"({"invalid":"\"precision\" must be an integer"})"},
         LineCase{R"({"op":"pi","precision":1e1})",
                  R"({"invalid":"\"precision\" must be an integer"})"},
+        LineCase{R"({"op":"pi","precision":1e999})",
+                 R"({"invalid":"\"precision\" must be an integer"})"},
+        LineCase{R"({"op":"pi","a":-1e999})", R"({"invalid":"\"a\" must be a string"})"},
+        LineCase{R"(1e999)", R"({"invalid":"not a JSON object"})"},
         LineCase{R"({"op":"pi","degrees":1})",
                  R"({"invalid":"\"degrees\" must be true or false"})"},
         LineCase{R"({"op":"pi","inverse":"true"})",
@@ -116,14 +130,16 @@ TEST_P(RefusesMalformed, AsNotValidJson) {
 
 INSTANTIATE_TEST_SUITE_P(
     CalcBytes, RefusesMalformed,
-    ::testing::Values(std::string("not json"), std::string(R"({"op":"pi")"),
-                      std::string(R"({"op":"pi"} {})"), std::string(R"({"op":"pi",})"),
-                      std::string(R"({'op':'pi'})"), std::string("{\"op\":\"pi\"}\0", 12),
-                      std::string("{\"op\":\"pi\"}\0{", 13), std::string("\0{\"op\":\"pi\"}", 12),
-                      std::string("{\"op\":\"pi\",\"a\":\"\0\"}", 19),
-                      std::string("{\"op\":\"pi\",\"a\":\"\xff\xfe\"}"),
-                      std::string("{\"op\":\"\xc3\x28\"}"),
-                      std::string("{\"op\":\"pi\",\"a\":\"\xed\xa0\x80\"}")));
+    ::testing::Values(
+        std::string("not json"), std::string(R"({"op":"pi")"), std::string(R"({"op":"pi"} {})"),
+        std::string(R"({"op":"pi",})"), std::string(R"({'op':'pi'})"),
+        std::string("{\"op\":\"pi\"}\0", 12), std::string("{\"op\":\"pi\"}\0{", 13),
+        std::string("\0{\"op\":\"pi\"}", 12), std::string("{\"op\":\"pi\",\"a\":\"\0\"}", 19),
+        std::string("{\"op\":\"pi\",\"a\":\"\xff\xfe\"}"), std::string("{\"op\":\"\xc3\x28\"}"),
+        std::string("{\"op\":\"pi\",\"a\":\"\xed\xa0\x80\"}"),
+        // Out of range and malformed as well.
+        std::string(R"({"op":"pi","n":1e999 x})"), std::string(R"({"op":"pi","n":1e999,})"),
+        std::string(R"({"op":"pi","n":01e999})")));
 
 // Nesting a million deep stops at the first nested value: no recursion.
 TEST(CalcBatchLine, DeepNestingIsInvalid) {
