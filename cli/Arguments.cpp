@@ -1,17 +1,102 @@
 #include "cli/Arguments.h"
 
+#include "cli/NearestName.h"
+
+#include <algorithm>
+#include <array>
 #include <optional>
 #include <vector>
 
 namespace {
 
+struct OptionName {
+    std::string_view name;
+    bool takesValue;
+};
+
+constexpr std::array<OptionName, 7> kOptions{{
+    {"--precision", true},
+    {"--degrees", false},
+    {"--inverse", false},
+    {"--axes", true},
+    {"--batch", false},
+    {"--help", false},
+    {"--version", false},
+}};
+
+// "--" and a letter: an option wherever it stands.
+bool IsLongOption(std::string_view arg) {
+    if (arg.size() < 3 || !arg.starts_with("--")) {
+        return false;
+    }
+    const char c = arg[2];
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
 // Splits "--name=value" into name and value; other texts come back whole.
 std::pair<std::string_view, std::optional<std::string_view>> SplitOption(std::string_view arg) {
     const auto equals = arg.find('=');
-    if (arg.starts_with("--") && equals != std::string_view::npos) {
-        return {arg.substr(0, equals), arg.substr(equals + 1)};
+    if (equals == std::string_view::npos) {
+        return {arg, std::nullopt};
     }
-    return {arg, std::nullopt};
+    return {arg.substr(0, equals), arg.substr(equals + 1)};
+}
+
+const OptionName* FindOption(std::string_view name) {
+    for (const OptionName& option : kOptions) {
+        if (option.name == name) {
+            return &option;
+        }
+    }
+    return nullptr;
+}
+
+// Names the nearest option, or all of them when none is near.
+UsageError UnknownOption(std::string_view name) {
+    std::vector<std::string_view> names;
+    std::string all;
+    for (const OptionName& option : kOptions) {
+        names.push_back(option.name);
+        all += all.empty() ? "" : &option == &kOptions.back() ? " and " : ", ";
+        all += option.name;
+    }
+    const std::string_view nearest = NearestName(name, names);
+    return UsageError{"unknown option '" + std::string(name) + "' (" +
+                      (nearest.empty() ? "the options are " + all
+                                       : "did you mean " + std::string(nearest) + "?") +
+                      ")"};
+}
+
+UsageError UnknownOperation(std::string_view name) {
+    std::vector<std::string_view> names;
+    for (const OperationSpec& op : Operations()) {
+        names.push_back(op.name);
+    }
+    const std::string_view nearest = NearestName(name, names);
+    return UsageError{"unknown operation '" + std::string(name) + "'" +
+                      (nearest.empty() ? "" : " (did you mean " + std::string(nearest) + "?)")};
+}
+
+// How many of A and B the operation reads: 0, 1 (A) or 2 (A and B).
+std::size_t OperandsRead(const OperationSpec& op) {
+    std::size_t count = 0;
+    for (const Pairing& pair : op.pairs) {
+        count = std::max(count, pair.b == OperandKind::None ? std::size_t{1} : std::size_t{2});
+    }
+    return count;
+}
+
+UsageError TooManyOperands(const OperationSpec& op, std::span<const std::string_view> extra) {
+    static constexpr std::string_view kReads[] = {"none", "only A", "only A and B"};
+    std::string reason = "too many operands: " + std::string(op.name) + " reads " +
+                         std::string(kReads[OperandsRead(op)]) + ", so '" +
+                         std::string(extra.front()) + "'";
+    if (extra.size() > 1) {
+        reason += " and " + std::to_string(extra.size() - 1) + " more are";
+    } else {
+        reason += " is";
+    }
+    return UsageError{reason + " left over"};
 }
 
 } // namespace
@@ -25,57 +110,69 @@ Command ParseArguments(std::span<const std::string_view> args) {
 
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
-        if (optionsEnded || arg.empty() || arg.front() != '-' || arg == "-") {
+        if (optionsEnded) {
             positionals.push_back(arg);
             continue;
         }
-        auto [name, inlineValue] = SplitOption(arg);
-        // Takes the option's value, inline or from the next argument.
-        auto value = [&, inlineValue = inlineValue]() -> std::optional<std::string_view> {
-            if (inlineValue) {
-                return inlineValue;
-            }
-            if (i + 1 < args.size()) {
-                return args[++i];
-            }
-            return std::nullopt;
-        };
-        if (name == "--") {
+        if (arg == "--") {
             optionsEnded = true;
-        } else if (name == "--help" || name == "-h") {
+            continue;
+        }
+        if (arg == "-h") {
             return ShowHelp{};
-        } else if (name == "--batch" && !inlineValue) {
-            batch = true;
-        } else if ((name == "--degrees" || name == "--inverse") && !inlineValue) {
-            (name == "--degrees" ? request.degrees : request.inverse) = true;
-            anythingButBatch = true;
-        } else if (name == "--precision") {
-            const auto text = value();
-            if (!text) {
-                return UsageError{"--precision needs a value"};
+        }
+        if (!IsLongOption(arg)) {
+            if (positionals.empty() && arg.size() > 1 && arg.front() == '-') {
+                return UsageError{"unknown option '" + std::string(arg) + "'"};
             }
-            const auto precision = ParsePrecision(*text);
-            if (!precision) {
-                return UsageError{"precision '" + std::string(*text) + "' is not an integer"};
-            }
-            request.precision = *precision;
-            anythingButBatch = true;
-        } else if (name == "--axes") {
-            const auto text = value();
-            if (!text) {
-                return UsageError{"--axes needs a value"};
-            }
-            const auto axes = ParseAxes(*text);
-            if (!axes) {
-                return UsageError{"axes '" + std::string(*text) + "' are not letters from xyz"};
-            }
-            request.axes = *axes;
-            anythingButBatch = true;
-        } else if (!positionals.empty()) {
             // After the operation, a leading '-' starts a negative operand.
             positionals.push_back(arg);
+            continue;
+        }
+
+        const auto [name, inlineValue] = SplitOption(arg);
+        const OptionName* option = FindOption(name);
+        if (option == nullptr) {
+            return UnknownOption(name);
+        }
+        if (!option->takesValue && inlineValue) {
+            return UsageError{std::string(name) + " takes no value"};
+        }
+        std::optional<std::string_view> value = inlineValue;
+        if (option->takesValue && !value) {
+            if (i + 1 == args.size()) {
+                return UsageError{std::string(name) + " needs a value"};
+            }
+            value = args[++i];
+        }
+
+        if (name == "--help") {
+            return ShowHelp{};
+        }
+        if (name == "--version") {
+            return ShowVersion{};
+        }
+        if (name == "--batch") {
+            batch = true;
+            continue;
+        }
+        anythingButBatch = true;
+        if (name == "--degrees") {
+            request.degrees = true;
+        } else if (name == "--inverse") {
+            request.inverse = true;
+        } else if (name == "--precision") {
+            const auto precision = ParsePrecision(*value);
+            if (!precision) {
+                return UsageError{"precision '" + std::string(*value) + "' is not an integer"};
+            }
+            request.precision = *precision;
         } else {
-            return UsageError{"unknown option '" + std::string(arg) + "'"};
+            const auto axes = ParseAxes(*value);
+            if (!axes) {
+                return UsageError{"axes '" + std::string(*value) + "' are not letters from xyz"};
+            }
+            request.axes = *axes;
         }
     }
 
@@ -88,18 +185,19 @@ Command ParseArguments(std::span<const std::string_view> args) {
     if (positionals.empty()) {
         return UsageError{"no operation given"};
     }
-    if (positionals.size() > 3) {
-        return UsageError{"too many operands: an operation takes at most A and B"};
-    }
     request.op = FindOperation(positionals[0]);
     if (request.op == nullptr) {
-        return UsageError{"unknown operation '" + std::string(positionals[0]) + "'"};
+        return UnknownOperation(positionals[0]);
     }
-    if (positionals.size() > 1) {
-        request.a = positionals[1];
+    const std::span<const std::string_view> operands(positionals.begin() + 1, positionals.end());
+    if (operands.size() > OperandsRead(*request.op)) {
+        return TooManyOperands(*request.op, operands.subspan(OperandsRead(*request.op)));
     }
-    if (positionals.size() > 2) {
-        request.b = positionals[2];
+    if (!operands.empty()) {
+        request.a = operands[0];
+    }
+    if (operands.size() > 1) {
+        request.b = operands[1];
     }
     return request;
 }

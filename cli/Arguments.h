@@ -1,7 +1,7 @@
 // The command line of turnwise-calc:
 //   turnwise-calc [--precision N] [--degrees] [--inverse] [--axes AXES] OP [A [B]]
 //   turnwise-calc --batch
-//   turnwise-calc --help
+//   turnwise-calc --help | --version
 #pragma once
 
 #include "cli/CalcRequest.h"
@@ -12,14 +12,17 @@
 #include <variant>
 
 struct ShowHelp {};
+struct ShowVersion {};
 struct RunBatch {};
 struct UsageError {
     std::string reason;
 };
 
-using Command = std::variant<CalcRequest, RunBatch, ShowHelp, UsageError>;
+using Command = std::variant<CalcRequest, RunBatch, ShowHelp, ShowVersion, UsageError>;
 
-// `args` excludes the program name. Options are recognised anywhere up to a
-// "--"; after the operation, other texts that begin with '-' are operands, so
-// negative numbers need no "--".
+// `args` excludes the program name. Up to a "--", an argument that begins
+// with "--" and a letter is an option wherever it stands, as is "-h"; any
+// other argument that begins with '-' is an operand once the operation is
+// named, so negative numbers need no "--". More operands than the operation
+// reads are a usage error.
 Command ParseArguments(std::span<const std::string_view> args);

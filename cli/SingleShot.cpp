@@ -1,11 +1,17 @@
 #include "cli/SingleShot.h"
 
+#include "cli/ExitStatus.h"
+
+#include <algorithm>
+
 int RunSingleShot(const CalcRequest& request, std::ostream& out, std::ostream& err) {
     const CalcOutcome outcome = Execute(request);
     if (outcome.error) {
-        err << outcome.error->message << '\n';
-        return 1;
+        std::string message(outcome.error->message);
+        std::replace(message.begin(), message.end(), '\n', ' ');
+        err << "turnwise-calc: " << message << '\n';
+        return kExitOperandError;
     }
     out << outcome.result << '\n';
-    return 0;
+    return kExitSuccess;
 }

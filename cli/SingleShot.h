@@ -6,5 +6,6 @@
 #include <ostream>
 
 // Writes the Result and a line break to `out` and returns 0, or writes the
-// operation's message (its line break as a newline) to `err` and returns 1.
+// operation's message to `err` as one line, "turnwise-calc: " and the
+// message with its line breaks as spaces, and returns 1.
 int RunSingleShot(const CalcRequest& request, std::ostream& out, std::ostream& err);

@@ -2,10 +2,14 @@
 
 #include "engine/OperationTable.h"
 
+#ifndef TURNWISE_VERSION
+#error "TURNWISE_VERSION must give the project's version"
+#endif
+
 std::string ShortUsage() {
     return "Usage: turnwise-calc [--precision N] [--degrees] [--inverse] [--axes AXES] OP [A [B]]\n"
            "       turnwise-calc --batch\n"
-           "       turnwise-calc --help\n";
+           "       turnwise-calc --help | --version\n";
 }
 
 std::string FullUsage() {
@@ -32,6 +36,11 @@ std::string FullUsage() {
         "                 {\"result\": TEXT}, {\"error\": MESSAGE, \"help_id\": N} or\n"
         "                 {\"invalid\": REASON} for each, in order\n"
         "  --help         show this text\n"
+        "  --version      show the version\n"
         "\nExit status: 0 success, 1 operands of no accepted kind, 2 usage error.\n";
     return text;
+}
+
+std::string VersionText() {
+    return "turnwise-calc " TURNWISE_VERSION "\n";
 }

@@ -1,6 +1,7 @@
 // turnwise-calc: the calculator engine on the command line.
 #include "cli/Arguments.h"
 #include "cli/BatchLoop.h"
+#include "cli/ExitStatus.h"
 #include "cli/SingleShot.h"
 #include "cli/StandardStreams.h"
 #include "cli/Usage.h"
@@ -25,7 +26,11 @@ int main(int argc, char** argv) {
         std::cout << FullUsage();
         return 0;
     }
+    if (std::holds_alternative<ShowVersion>(command)) {
+        std::cout << VersionText();
+        return 0;
+    }
     std::cerr << "turnwise-calc: " << std::get<UsageError>(command).reason << "\n"
               << ShortUsage() << "Try 'turnwise-calc --help' for the operations.\n";
-    return 2;
+    return kExitUsage;
 }

@@ -104,6 +104,17 @@ INSTANTIATE_TEST_SUITE_P(
                     false,
                     false,
                     {false, true, false}},
+        RequestCase{{"pi", "--precision=5"}, CalcOp::Pi, "", "", 5, false, false, {}},
+        RequestCase{{"sin", "30", "--degrees", "--precision", "-1"},
+                    CalcOp::Sin,
+                    "30",
+                    "",
+                    -1,
+                    true,
+                    false,
+                    {}},
+        // Only "--" and a letter starts an option: "--2" and "-e5" are operands.
+        RequestCase{{"add", "--2", "-e5"}, CalcOp::Add, "--2", "-e5", 2, false, false, {}},
         RequestCase{{"--", "rotate", "--degrees", "1 2 3"},
                     CalcOp::RotateVector,
                     "--degrees",
@@ -113,34 +124,69 @@ INSTANTIATE_TEST_SUITE_P(
                     false,
                     {}}));
 
-class RefusesArguments : public ::testing::TestWithParam<std::vector<std::string_view>> {};
+struct RefusalCase {
+    std::vector<std::string_view> args;
+    std::string reason;
+};
 
-TEST_P(RefusesArguments, AsAUsageError) {
-    EXPECT_TRUE(std::holds_alternative<UsageError>(Parse(GetParam())));
+void PrintTo(const RefusalCase& c, std::ostream* os) {
+    *os << ::testing::PrintToString(c.args);
 }
 
+class RefusesArguments : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(RefusesArguments, AsAUsageErrorSayingWhy) {
+    const Command command = Parse(GetParam().args);
+    ASSERT_TRUE(std::holds_alternative<UsageError>(command));
+    EXPECT_EQ(std::get<UsageError>(command).reason, GetParam().reason);
+}
+
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     CalcUsageErrors, RefusesArguments,
-    ::testing::Values(std::vector<std::string_view>{}, std::vector<std::string_view>{"frob"},
-                      std::vector<std::string_view>{"Add", "1", "2"},
-                      std::vector<std::string_view>{"--precision", "x", "pi"},
-                      std::vector<std::string_view>{"--precision", "1.5", "pi"},
-                      std::vector<std::string_view>{"--precision", "", "pi"},
-                      std::vector<std::string_view>{"--precision", "-", "pi"},
-                      std::vector<std::string_view>{"pi", "--precision"},
-                      std::vector<std::string_view>{"--axes", "xq", "reflect", "1 2 3"},
-                      std::vector<std::string_view>{"--axes", "X", "reflect", "1 2 3"},
-                      std::vector<std::string_view>{"--bogus", "pi"},
-                      std::vector<std::string_view>{"-5", "pi"},
-                      std::vector<std::string_view>{"--degrees=yes", "pi"},
-                      std::vector<std::string_view>{"add", "1", "2", "3"},
-                      std::vector<std::string_view>{"--batch", "pi"},
-                      std::vector<std::string_view>{"--batch", "--degrees"}));
+    ::testing::Values(
+        RefusalCase{{}, "no operation given"},
+        RefusalCase{{"frob"}, "unknown operation 'frob'"},
+        RefusalCase{{"Add", "1", "2"}, "unknown operation 'Add' (did you mean add?)"},
+        RefusalCase{{"nomralise", "1 2 3"}, "unknown operation 'nomralise' (did you mean normalise?)"},
+        RefusalCase{{"--precision", "x", "pi"}, "precision 'x' is not an integer"},
+        RefusalCase{{"--precision", "1.5", "pi"}, "precision '1.5' is not an integer"},
+        RefusalCase{{"--precision", "", "pi"}, "precision '' is not an integer"},
+        RefusalCase{{"--precision", "-", "pi"}, "precision '-' is not an integer"},
+        RefusalCase{{"pi", "--precision"}, "--precision needs a value"},
+        RefusalCase{{"--axes", "xq", "reflect", "1 2 3"}, "axes 'xq' are not letters from xyz"},
+        RefusalCase{{"--axes", "X", "reflect", "1 2 3"}, "axes 'X' are not letters from xyz"},
+        RefusalCase{{"--bogus", "pi"}, "unknown option '--bogus' (the options are --precision, "
+                    "--degrees, --inverse, --axes, --batch, --help and --version)"},
+        RefusalCase{{"-5", "pi"}, "unknown option '-5'"},
+        RefusalCase{{"--degrees=yes", "pi"}, "--degrees takes no value"},
+        RefusalCase{{"--batch=1"}, "--batch takes no value"},
+        RefusalCase{{"--batch", "pi"}, "--batch takes no other arguments"},
+        RefusalCase{{"--batch", "--degrees"}, "--batch takes no other arguments"},
+        // An option after the operation is still an option, never operand B.
+        RefusalCase{{"sin", "30", "--degree"}, "unknown option '--degree' (did you mean --degrees?)"},
+        RefusalCase{{"pi", "--precison=5"}, "unknown option '--precison' (did you mean --precision?)"},
+        RefusalCase{{"cos", "1", "--Inverse"}, "unknown option '--Inverse' (did you mean --inverse?)"},
+        RefusalCase{{"reflect", "1 2 3", "--axis", "x"}, "unknown option '--axis' (did you mean --axes?)"},
+        RefusalCase{{"pi", "--verison"}, "unknown option '--verison' (did you mean --version?)"},
+        // Operands the operation would not read.
+        RefusalCase{{"pi", "extra"}, "too many operands: pi reads none, so 'extra' is left over"},
+        RefusalCase{{"sin", "30", "-d"}, "too many operands: sin reads only A, so '-d' is left over"},
+        RefusalCase{{"reflect", "1 2 3", "x", "y"},
+                    "too many operands: reflect reads only A, so 'x' and 1 more are left over"},
+        RefusalCase{{"add", "1", "2", "3"},
+                    "too many operands: add reads only A and B, so '3' is left over"},
+        RefusalCase{{"pi", "--", "--degrees"},
+                    "too many operands: pi reads none, so '--degrees' is left over"}));
+// clang-format on
 
-TEST(CalcArguments, BatchAndHelp) {
+TEST(CalcArguments, BatchHelpAndVersion) {
     EXPECT_TRUE(std::holds_alternative<RunBatch>(Parse({"--batch"})));
     EXPECT_TRUE(std::holds_alternative<ShowHelp>(Parse({"--help"})));
     EXPECT_TRUE(std::holds_alternative<ShowHelp>(Parse({"frob", "1", "-h"})));
+    EXPECT_TRUE(std::holds_alternative<ShowHelp>(Parse({"sin", "1", "--help"})));
+    EXPECT_TRUE(std::holds_alternative<ShowVersion>(Parse({"--version"})));
+    EXPECT_TRUE(std::holds_alternative<ShowVersion>(Parse({"pi", "--version"})));
 }
 
 } // namespace

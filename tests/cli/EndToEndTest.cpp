@@ -100,11 +100,12 @@ INSTANTIATE_TEST_SUITE_P(
                       ShotCase{{"--precision", "9", "pi"}, "3.141592654\n"},
                       ShotCase{{"add", "-1", "-2"}, "-3\n"}));
 
-TEST(CalcSingleShotErrors, PrintTheMessageAndExitOne) {
+// The message on one line, its line break a space, after the program's name.
+TEST(CalcSingleShotErrors, PrintTheMessageOnOneLineAndExitOne) {
     const Ran ran = RunCalc({"normalise", "5"});
     EXPECT_EQ(ran.status, 1);
     EXPECT_EQ(ran.out, "");
-    EXPECT_EQ(ran.err, "A must be a 3D vector or a\n3D axis-angle rotation.\n");
+    EXPECT_EQ(ran.err, "turnwise-calc: A must be a 3D vector or a 3D axis-angle rotation.\n");
 }
 
 TEST(CalcSingleShotErrors, UsageErrorsExitTwo) {
@@ -113,13 +114,31 @@ TEST(CalcSingleShotErrors, UsageErrorsExitTwo) {
                                                  {"--precision", "1.5", "pi"},
                                                  {"--bogus", "pi"},
                                                  {"--axes", "w", "reflect", "1 2 3"},
-                                                 {"add", "1", "2", "3"}}) {
+                                                 {"add", "1", "2", "3"},
+                                                 {"pi", "extra"}}) {
         const Ran ran = RunCalc(args);
         EXPECT_EQ(ran.status, 2) << ::testing::PrintToString(args);
         EXPECT_EQ(ran.out, "");
         EXPECT_TRUE(ran.err.starts_with("turnwise-calc: ")) << ran.err;
         EXPECT_NE(ran.err.find("Usage: turnwise-calc"), std::string::npos) << ran.err;
     }
+}
+
+// An option mistyped after the operation is refused by name, not read as B.
+TEST(CalcSingleShotErrors, MistypedOptionAfterTheOperationIsNamed) {
+    const Ran ran = RunCalc({"sin", "30", "--degree"});
+    EXPECT_EQ(ran.status, 2);
+    EXPECT_EQ(ran.out, "");
+    EXPECT_TRUE(ran.err.starts_with(
+        "turnwise-calc: unknown option '--degree' (did you mean --degrees?)\nUsage: "))
+        << ran.err;
+}
+
+TEST(CalcVersion, PrintsTheNameAndVersion) {
+    const Ran ran = RunCalc({"--version"});
+    EXPECT_EQ(ran.status, 0);
+    EXPECT_EQ(ran.out, "turnwise-calc 1.0\n");
+    EXPECT_EQ(ran.err, "");
 }
 
 TEST(CalcHelp, ListsEveryOperationWithItsKinds) {
