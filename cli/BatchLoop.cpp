@@ -13,23 +13,23 @@ bool IsBlank(const std::string& line) {
 
 } // namespace
 
-void RunBatchLoop(LineReader& input, std::ostream& out, bool flushBeforeWaiting) {
-    if (flushBeforeWaiting) {
-        input.BeforeEachRead([&out] { out.flush(); });
-    }
+BatchEnd RunBatchLoop(LineReader& input, std::ostream& out) {
+    input.BeforeEachRead([&out] { return static_cast<bool>(out.flush()); });
     std::string line;
-    while (true) {
+    while (out) {
         const LineReader::Status status = input.Next(line);
-        if (status == LineReader::Status::End) {
-            break;
+        if (status == LineReader::Status::End || status == LineReader::Status::Stopped) {
+            if (!out.flush()) {
+                break;
+            }
+            return status == LineReader::Status::End ? BatchEnd::InputEnded
+                                                     : BatchEnd::InputStopped;
         }
         if (status == LineReader::Status::TooLong) {
             out << AnswerOverlongLine() << '\n';
-        } else if (IsBlank(line)) {
-            continue;
-        } else {
+        } else if (!IsBlank(line)) {
             out << AnswerBatchLine(line) << '\n';
         }
     }
-    out.flush();
+    return BatchEnd::OutputFailed;
 }

@@ -10,8 +10,16 @@
 // Lines longer than this are answered as invalid without being kept whole.
 inline constexpr std::size_t kMaxBatchLineLength = std::size_t{64} << 20;
 
-// `flushBeforeWaiting`: for a reader on the other end of a terminal or pipe,
-// flush the answers written so far whenever more input is to be read, so
-// every answer is out before the loop can block; lines that arrive together
-// are answered in one write.
-void RunBatchLoop(LineReader& input, std::ostream& out, bool flushBeforeWaiting);
+// How the loop ended. Every answer computed has been written and flushed,
+// unless writing is what failed.
+enum class BatchEnd {
+    InputEnded,   // every line was answered
+    InputStopped, // reading stopped short of the end (a failed read or a stop signal)
+    OutputFailed, // `out` went bad
+};
+
+// The answers written so far are flushed whenever more input is to be read,
+// so every answer is out before the loop can wait (a program driving it line
+// by line gets each answer at once), while lines that arrive together are
+// answered in one write.
+BatchEnd RunBatchLoop(LineReader& input, std::ostream& out);

@@ -14,13 +14,11 @@ bool LineReader::Refill() {
         return false;
     }
     begin = 0;
-    if (beforeRead) {
-        beforeRead();
-    }
-    const long count = source(buffer.data(), buffer.size());
+    end = 0;
+    const long count = beforeRead && !beforeRead() ? -1 : source(buffer.data(), buffer.size());
     if (count <= 0) {
-        end = 0;
         ended = true;
+        stopped = count < 0;
         return false;
     }
     end = static_cast<std::size_t>(count);
@@ -33,6 +31,10 @@ LineReader::Status LineReader::Next(std::string& line) {
     bool readAnything = false;
     while (true) {
         if (begin == end && !Refill()) {
+            if (stopped) {
+                line.clear();
+                return Status::Stopped;
+            }
             if (!readAnything) {
                 return Status::End;
             }

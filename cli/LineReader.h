@@ -11,13 +11,15 @@
 class LineReader {
 public:
     // Reads up to `size` bytes into `buffer`; returns the count, 0 at the end
-    // of input, negative on a read error (taken as the end).
+    // of input, or a negative number when reading stops short of the end (a
+    // failed read, or a signal asking to stop).
     using ReadSome = std::function<long(char* buffer, std::size_t size)>;
 
     enum class Status {
         Line,    // `line` holds the next line, without its line break
         TooLong, // a line longer than maxLength was read and dropped
         End,     // no more input
+        Stopped, // reading stopped short of the end; a partial last line is dropped
     };
 
     LineReader(ReadSome source, std::size_t maxLength);
@@ -25,17 +27,19 @@ public:
     Status Next(std::string& line);
 
     // Runs `hook` each time the reader is about to ask the source for more
-    // input, which may block (batch mode flushes its answers there).
-    void BeforeEachRead(std::function<void()> hook) { beforeRead = std::move(hook); }
+    // input, which may block (batch mode flushes its answers there). When it
+    // returns false, reading stops.
+    void BeforeEachRead(std::function<bool()> hook) { beforeRead = std::move(hook); }
 
 private:
     bool Refill();
 
     ReadSome source;
-    std::function<void()> beforeRead;
+    std::function<bool()> beforeRead;
     std::size_t maxLength;
     std::vector<char> buffer;
     std::size_t begin = 0;
     std::size_t end = 0;
     bool ended = false;
+    bool stopped = false;
 };

@@ -37,7 +37,9 @@ std::string FullUsage() {
         "                 {\"invalid\": REASON} for each, in order\n"
         "  --help         show this text\n"
         "  --version      show the version\n"
-        "\nExit status: 0 success, 1 operands of no accepted kind, 2 usage error.\n";
+        "\nExit status: 0 success, 1 operands of no accepted kind, 2 usage error,\n"
+        "3 input could not be read or output written; a batch stopped by SIGINT or\n"
+        "SIGTERM writes every answer computed and exits 128 + the signal number.\n";
     return text;
 }
 

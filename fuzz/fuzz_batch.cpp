@@ -79,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         },
         maxLength);
     std::ostringstream out;
-    RunBatchLoop(reader, out, false);
+    RunBatchLoop(reader, out);
 
     const std::string output = out.str();
     if (output != ExpectedOutput(input, maxLength)) {

@@ -25,7 +25,7 @@ std::string RunOn(const std::string& input, std::size_t step,
                   std::size_t maxLength = kMaxBatchLineLength) {
     LineReader reader(Serve(input, step), maxLength);
     std::ostringstream out;
-    RunBatchLoop(reader, out, false);
+    EXPECT_EQ(RunBatchLoop(reader, out), BatchEnd::InputEnded);
     return out.str();
 }
 
@@ -80,7 +80,7 @@ TEST(CalcBatchLoop, FlushesLinesThatArriveTogetherOnce) {
     FlushedOnly sink;
     std::ostream out(&sink);
     LineReader reader(Serve("{\"op\":\"pi\"}\n\n[]\n", 1 << 20), kMaxBatchLineLength);
-    RunBatchLoop(reader, out, true);
+    RunBatchLoop(reader, out);
     ASSERT_GE(sink.flushes.size(), 2u);
     EXPECT_EQ(sink.flushes[0], "");
     EXPECT_EQ(sink.flushes[1], "{\"result\":\"3.14\"}\n{\"invalid\":\"not a JSON object\"}\n");
@@ -103,10 +103,53 @@ TEST(CalcBatchLoop, FlushesEachAnswerBeforeReadingOn) {
             return static_cast<long>(line.size());
         },
         kMaxBatchLineLength);
-    RunBatchLoop(reader, out, true);
+    RunBatchLoop(reader, out);
     EXPECT_EQ(seenAtEachRead, "[]"
                               "[{\"result\":\"3.14\"}\n]"
                               "[{\"result\":\"3.14\"}\n{\"result\":\"13\"}\n]");
+}
+
+// A source that serves `text` in one read and then fails.
+TEST(CalcBatchLoop, StopsWhenReadingStopsAndDropsThePartialLine) {
+    bool served = false;
+    LineReader reader(
+        [&](char* buffer, std::size_t) -> long {
+            if (served) {
+                return -1;
+            }
+            served = true;
+            const std::string text =
+                "{\"op\":\"pi\"}\n{\"op\":\"length\",\"a\":\"3 4 12\"}\n{\"op\":";
+            std::copy(text.begin(), text.end(), buffer);
+            return static_cast<long>(text.size());
+        },
+        kMaxBatchLineLength);
+    FlushedOnly sink;
+    std::ostream out(&sink);
+    EXPECT_EQ(RunBatchLoop(reader, out), BatchEnd::InputStopped);
+    EXPECT_EQ(sink.flushed, "{\"result\":\"3.14\"}\n{\"result\":\"13\"}\n");
+}
+
+// A stream that fails at its first flush, as a full disk does.
+class FailsToFlush : public std::stringbuf {
+protected:
+    int sync() override { return -1; }
+};
+
+TEST(CalcBatchLoop, StopsReadingOnceTheOutputFails) {
+    int reads = 0;
+    LineReader reader(
+        [&](char* buffer, std::size_t) -> long {
+            ++reads;
+            const std::string line = "{\"op\":\"pi\"}\n";
+            std::copy(line.begin(), line.end(), buffer);
+            return static_cast<long>(line.size());
+        },
+        kMaxBatchLineLength);
+    FailsToFlush sink;
+    std::ostream out(&sink);
+    EXPECT_EQ(RunBatchLoop(reader, out), BatchEnd::OutputFailed);
+    EXPECT_LE(reads, 1);
 }
 
 } // namespace

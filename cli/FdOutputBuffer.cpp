@@ -1,0 +1,58 @@
+#include "cli/FdOutputBuffer.h"
+
+#include <cerrno>
+#include <poll.h>
+#include <unistd.h>
+
+namespace {
+
+// Writes all `size` bytes; the errno of a failure, or 0.
+int WriteAll(int fd, const char* data, std::size_t size) {
+    while (size > 0) {
+        const ssize_t count = ::write(fd, data, size);
+        if (count > 0) {
+            data += count;
+            size -= static_cast<std::size_t>(count);
+        } else if (count < 0 && errno == EINTR) {
+            continue;
+        } else if (count == 0 || errno == EAGAIN || errno == EWOULDBLOCK) {
+            // Full: wait until the reader makes room. poll reports a closed
+            // or failed descriptor as ready, and the next write says why.
+            pollfd request{fd, POLLOUT, 0};
+            ::poll(&request, 1, -1);
+        } else {
+            return errno;
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
+FdOutputBuffer::FdOutputBuffer(int fd, std::size_t capacity) : fd(fd), buffer(capacity) {
+    setp(buffer.data(), buffer.data() + buffer.size());
+}
+
+bool FdOutputBuffer::Drain() {
+    const std::size_t size = static_cast<std::size_t>(pptr() - pbase());
+    setp(buffer.data(), buffer.data() + buffer.size());
+    if (error == 0) {
+        error = WriteAll(fd, buffer.data(), size);
+    }
+    return error == 0;
+}
+
+FdOutputBuffer::int_type FdOutputBuffer::overflow(int_type c) {
+    if (!Drain()) {
+        return traits_type::eof();
+    }
+    if (!traits_type::eq_int_type(c, traits_type::eof())) {
+        *pptr() = traits_type::to_char_type(c);
+        pbump(1);
+    }
+    return traits_type::not_eof(c);
+}
+
+int FdOutputBuffer::sync() {
+    return Drain() ? 0 : -1;
+}

@@ -1,0 +1,33 @@
+// An output stream buffer over a file descriptor that loses nothing: a
+// write that takes part of the bytes is continued, a non-blocking descriptor
+// that is full is waited on, and a write that fails is remembered (the
+// stream then goes bad) instead of being taken for success.
+#pragma once
+
+#include <cstddef>
+#include <streambuf>
+#include <vector>
+
+class FdOutputBuffer : public std::streambuf {
+public:
+    explicit FdOutputBuffer(int fd, std::size_t capacity = std::size_t{1} << 16);
+    FdOutputBuffer(const FdOutputBuffer&) = delete;
+    FdOutputBuffer& operator=(const FdOutputBuffer&) = delete;
+    ~FdOutputBuffer() override = default;
+
+    // The errno of the write that failed, 0 while none has. After a failure
+    // everything written is dropped.
+    int Error() const { return error; }
+
+protected:
+    int_type overflow(int_type c) override;
+    int sync() override;
+
+private:
+    // Writes out what the buffer holds and empties it.
+    bool Drain();
+
+    int fd;
+    int error = 0;
+    std::vector<char> buffer;
+};
