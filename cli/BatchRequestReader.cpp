@@ -185,6 +185,16 @@ bool IsJsonNumber(std::string_view token) {
     return i == token.size();
 }
 
+// Whether the library refuses `token`, a JSON number, as out of range. The
+// parse reuses the one instantiation of the parser that every line takes:
+// another one changes how the compiler inlines the shared lexer, and costs
+// every line.
+bool OverflowsDouble(std::string_view token) {
+    RequestEvents probe;
+    json::sax_parse(token.data(), token.data() + token.size(), &probe);
+    return probe.numberOverflow;
+}
+
 // A copy of `line` in which every number outside a string that the library
 // refuses as beyond the range of a double is replaced, in place and padded
 // with spaces to the same length (so error positions stay true), by a number
@@ -217,7 +227,7 @@ std::string TameHugeNumbers(std::string_view line) {
             ++end;
         }
         const std::string_view token = std::string_view(tamed).substr(i, end - i);
-        if (IsJsonNumber(token) && !json::accept(token)) {
+        if (IsJsonNumber(token) && OverflowsDouble(token)) {
             const bool integral = token.find_first_of(".eE") == std::string_view::npos;
             std::string inRange = c == '-' ? "-" : "";
             inRange += integral ? "99999999999999999999" : "1e0";
@@ -261,6 +271,6 @@ std::variant<CalcRequest, InvalidLine> ReadBatchRequest(std::string_view line) {
     // the line is read too and such a number counts as any other.
     const std::string tamed = TameHugeNumbers(line);
     RequestEvents again;
-    const bool parsedAgain = json::sax_parse(tamed.begin(), tamed.end(), &again);
+    const bool parsedAgain = json::sax_parse(tamed.data(), tamed.data() + tamed.size(), &again);
     return Outcome(parsedAgain, again);
 }
