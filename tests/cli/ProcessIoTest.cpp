@@ -339,22 +339,38 @@ TEST_P(CalcBatchSignals, WhileWaitingForInputEndWithEveryAnswerWritten) {
     EXPECT_EQ(CountOrderedAnswers(ReadFile(outPath)), 1000);
 }
 
-// In the middle of a long batch from a file into a file: the output ends
-// with the last answer computed, whole, and nothing before it is missing.
+// In the middle of a batch fed faster than it is answered, into a file: the
+// output ends with the last answer computed, whole, and nothing before it
+// is missing.
 TEST_P(CalcBatchSignals, MidBatchEndWithEveryComputedAnswerWritten) {
-    constexpr int kCount = 300'000;
-    const std::filesystem::path input = TempPath("in");
-    std::ofstream(input) << Requests(kCount);
-    const Fd in = OpenFile(input, O_RDONLY);
+    // The feeder's writes fail once the program has ended.
+    std::signal(SIGPIPE, SIG_IGN);
+    const auto in = MakePipe();
     const std::filesystem::path outPath = TempPath("out");
     const Fd outFd = OpenFile(outPath, O_WRONLY | O_CREAT | O_TRUNC);
-    const pid_t pid = Spawn({"--batch"}, in.get(), outFd.get(), STDERR_FILENO);
-    EXPECT_TRUE(WaitForSize(outPath, 1));
+    const pid_t pid = Spawn({"--batch"}, in->read.get(), outFd.get(), STDERR_FILENO);
+    in->read.Close();
+    std::thread feeder([fd = in->write.get()] {
+        for (int first = 0;; first += 1000) {
+            std::string block;
+            for (int i = first; i < first + 1000; ++i) {
+                block += Request(i);
+            }
+            std::size_t written = 0;
+            while (written < block.size()) {
+                const ssize_t count = ::write(fd, block.data() + written, block.size() - written);
+                if (count <= 0) {
+                    return;
+                }
+                written += static_cast<std::size_t>(count);
+            }
+        }
+    });
+    EXPECT_TRUE(WaitForSize(outPath, 100'000));
     ::kill(pid, GetParam().signal);
     EXPECT_EQ(WaitFor(pid), GetParam().status);
-    const int answered = CountOrderedAnswers(ReadFile(outPath));
-    EXPECT_GT(answered, 0);
-    EXPECT_LT(answered, kCount);
+    feeder.join(); // ends as soon as the program has: nothing reads the pipe
+    EXPECT_GT(CountOrderedAnswers(ReadFile(outPath)), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stop, CalcBatchSignals,
