@@ -1,13 +1,34 @@
-// Build-time tool: renders an SVG picture into square PNGs of the given sizes,
-// so every bitmap of a picture (the program's own icons, the icon theme's)
-// comes from the one committed SVG.
+// Build-time tool: renders an SVG picture into PNGs of the given sizes, so
+// every bitmap of a picture (the program's own icons and logo, the icon
+// theme's) comes from the one committed SVG. A SIZE is N for N by N pixels,
+// or WIDTHxHEIGHT.
 //
 //     svg2png INPUT.svg OUTPUT.png SIZE [OUTPUT.png SIZE ...]
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QSize>
+#include <QStringList>
 #include <QSvgRenderer>
 #include <cstdio>
+
+namespace {
+
+// "N" or "WIDTHxHEIGHT"; an invalid size when it is neither.
+QSize ParseSize(const QString& text) {
+    const QStringList parts = text.split(QLatin1Char('x'));
+    bool widthOk = false;
+    bool heightOk = false;
+    const int width = parts.first().toInt(&widthOk);
+    const int height = parts.size() == 2 ? parts.last().toInt(&heightOk) : width;
+    if (parts.size() > 2 || !widthOk || (parts.size() == 2 && !heightOk) || width <= 0 ||
+        height <= 0) {
+        return {};
+    }
+    return {width, height};
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     if (argc < 4 || argc % 2 != 0) {
@@ -22,12 +43,12 @@ int main(int argc, char** argv) {
         return 1;
     }
     for (int i = 2; i + 1 < argc; i += 2) {
-        const int size = QString::fromLocal8Bit(argv[i + 1]).toInt();
-        if (size <= 0) {
+        const QSize size = ParseSize(QString::fromLocal8Bit(argv[i + 1]));
+        if (!size.isValid()) {
             std::fprintf(stderr, "svg2png: bad size %s\n", argv[i + 1]);
             return 1;
         }
-        QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         QPainter painter(&image);
         renderer.render(&painter);

@@ -7,6 +7,8 @@
 
 class CLogoButton : public QPushButton {
 public:
+    // Each picture is a PNG path; a twice-as-large "@2x" PNG beside it, where
+    // there is one, is drawn on screens of scale 1.5 and more.
     CLogoButton(const char* upPicture, const char* downPicture, QWidget* parent = nullptr);
 
     // Resizes the button to its normal picture, keeping its top-left corner;
@@ -20,6 +22,14 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QPixmap up;
-    QPixmap down;
+    // A picture at scale 1 and, where it was found, at scale 2.
+    struct Picture {
+        QPixmap single;
+        QPixmap doubled;
+        bool isNull() const { return single.isNull(); }
+    };
+    static Picture Load(const char* path);
+
+    Picture up;
+    Picture down;
 };
