@@ -1,19 +1,41 @@
 #!/usr/bin/env bash
 # Installs the Debian package with apt as a user would, checks what it put on
-# the system, then removes it and checks that nothing of it is left. Changes
-# the system: run it as root on a machine (or container) meant for it.
+# the system, then removes it and checks that nothing of it is left.
 #
-#   packaging/check-deb.sh [PACKAGE.deb]   (default: the one ./dev package made)
+#   packaging/check-deb.sh [PACKAGE.deb]
+#       on this system. Changes the system: run it as root on a machine (or
+#       container) meant for it.
+#   packaging/check-deb.sh --pristine ROOT.tar [PACKAGE.deb]
+#       in a copy of a pristine Debian 12 system (debootstrap's minbase, kept
+#       as the tar file ROOT.tar; made there first when it does not exist),
+#       installed with --no-install-recommends: both programs must work with
+#       the packages the .deb depends on and nothing else. The window runs
+#       under Xvfb on this machine, its About box is opened with xdotool and
+#       the logo's pixels are read from a window dump. Needs root (chroot and
+#       mounts); installs debootstrap, xvfb, xdotool and x11-apps here where
+#       missing.
+#
+# PACKAGE.deb defaults to the one ./dev package made.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+pristine=""
+if [ "${1:-}" = "--pristine" ]; then
+  [ $# -ge 2 ] || { echo "check-deb: --pristine needs the root's tar file" >&2; exit 2; }
+  pristine="$(realpath -m "$2")"
+  shift 2
+fi
 deb="${1:-$(ls build/release/turnwise_*.deb 2>/dev/null | head -n 1)}"
 [ -f "$deb" ] || { echo "check-deb: no package; run ./dev package first" >&2; exit 2; }
 deb="$(realpath "$deb")"
 
 fail() { echo "check-deb: $*" >&2; exit 1; }
 
+if [ -n "$pristine" ]; then
+  exec packaging/check-deb-pristine.sh "$pristine" "$deb"
+fi
+
 echo "check-deb: installing $deb"
-DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$deb" >/dev/null
+DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -qq "$deb" >/dev/null
 files=$(dpkg -L turnwise | while read -r f; do if [ -f "$f" ]; then echo "$f"; fi; done)
 
 for program in /usr/bin/Turnwise /usr/bin/turnwise-calc; do
@@ -35,7 +57,7 @@ ls /usr/share/man/man1/turnwise-calc.1* /usr/share/man/man1/Turnwise.1* >/dev/nu
 [ -f /usr/share/doc/turnwise/help/index.html ] || fail "the user guide is missing"
 echo "check-deb: installed $(echo "$files" | wc -l) files; programs, menu entry, icons, metainfo, man pages and guide are in place"
 
-DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq turnwise >/dev/null
+DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 remove -y -qq turnwise >/dev/null
 left=$(echo "$files" | while read -r f; do if [ -e "$f" ]; then echo "$f"; fi; done)
 [ -z "$left" ] || fail "left behind after removal: $left"
 if dpkg -s turnwise >/dev/null 2>&1; then fail "still installed"; fi
