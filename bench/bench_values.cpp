@@ -43,4 +43,44 @@ void FormatVector(benchmark::State& state) {
 }
 BENCHMARK(FormatVector)->Arg(2)->Arg(9);
 
+// The vector operations whose products and sums are held with a wide exponent.
+const CVector3 kLeft(1.5, -2.25, 3.0);
+const CVector3 kRight(4.0, 5.125, -6.0);
+
+void DotVectors(benchmark::State& state) {
+    CVector3 a = kLeft;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(a);
+        benchmark::DoNotOptimize(a.Dot(kRight));
+    }
+}
+BENCHMARK(DotVectors);
+
+void CrossVectors(benchmark::State& state) {
+    CVector3 a = kLeft;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(a);
+        benchmark::DoNotOptimize(a.Cross(kRight));
+    }
+}
+BENCHMARK(CrossVectors);
+
+void LengthVector(benchmark::State& state) {
+    CVector3 a = kLeft;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(a);
+        benchmark::DoNotOptimize(a.Length());
+    }
+}
+BENCHMARK(LengthVector);
+
+void NormaliseVector(benchmark::State& state) {
+    CVector3 a = kLeft;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(a);
+        benchmark::DoNotOptimize(a.Normalise());
+    }
+}
+BENCHMARK(NormaliseVector);
+
 } // namespace
