@@ -1,5 +1,6 @@
 #include "values/NumberText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -91,39 +92,62 @@ double FormulaValue(const Field& f) {
     return PowerOfTen(f.negativeExponent ? -e : e) * q;
 }
 
+// Exponent digits are read up to this value; a larger exponent moves a number
+// out of the double range whatever its mantissa (a text has far fewer than
+// 10^15 digits), so it reads as this one.
+constexpr std::int64_t kExponentCap = 1'000'000'000'000'000;
+// Scientific exponents past this bound are out of the double range (which
+// spans about 10^-324 to 10^308); they are handed on clamped to it.
+constexpr std::int64_t kDecimalExponentBound = 100'000;
+
 // Value of a field beyond the formula's range: the decimal number its digits
 // denote, correctly rounded. `chars` is the field's own text.
+//
+// The digits are rewritten as 0.S × 10^K, with S the significant digits (the
+// integer and fraction digits joined, leading zeros dropped) and K the decimal
+// magnitude: the count of integer digits, minus the leading zeros of the
+// joined digits, plus the signed exponent. A number out of the double range
+// overflows when K is positive and underflows when K is zero or negative,
+// whatever the exponent's sign ('0.' and 400 zeros and '1' underflows without
+// an exponent; 10^400 written out with 'e-10' after it overflows).
 double DecimalValue(std::string_view chars, const Field& f) {
-    std::string integer, fraction, exponent;
+    std::string digits;
+    std::int64_t integerDigits = 0;
+    std::int64_t exponent = 0;
     bool fractionMode = false, exponentMode = false;
     for (char c : chars) {
         if (c >= '0' && c <= '9') {
-            (exponentMode ? exponent : fractionMode ? fraction : integer) += c;
+            if (exponentMode) {
+                exponent = exponent >= kExponentCap ? kExponentCap : exponent * 10 + (c - '0');
+            } else {
+                digits += c;
+                integerDigits += fractionMode ? 0 : 1;
+            }
         } else if (c == '.') {
             fractionMode = true;
         } else if (c == 'e' || c == 'E') {
             exponentMode = true;
         }
     }
-    // An exponent this long overflows or underflows whatever the mantissa's
-    // length (a text has far fewer than 10^9 digits); keep it parseable.
-    const auto firstSignificant = exponent.find_first_not_of('0');
-    exponent = firstSignificant == std::string::npos ? "0" : exponent.substr(firstSignificant);
-    if (exponent.size() > 10) {
-        exponent = "9999999999";
+    const auto firstSignificant = digits.find_first_not_of('0');
+    if (firstSignificant == std::string::npos) {
+        return f.negative ? -0.0 : 0.0; // a zero mantissa, whatever its exponent
     }
-    std::string decimal = (integer.empty() ? "0" : integer) + "." + fraction + "0e" +
-                          (f.negativeExponent ? "-" : "") + exponent;
-    double magnitude = 0.0;
-    const auto [ptr, ec] =
-        std::from_chars(decimal.data(), decimal.data() + decimal.size(), magnitude);
+    const std::int64_t magnitude = integerDigits - static_cast<std::int64_t>(firstSignificant) +
+                                   (f.negativeExponent ? -exponent : exponent);
+    const std::int64_t clamped =
+        std::clamp(magnitude, -kDecimalExponentBound, kDecimalExponentBound);
+    std::string decimal = "0.";
+    decimal.append(digits, firstSignificant);
+    decimal += 'e';
+    decimal += std::to_string(clamped);
+    double value = 0.0;
+    const auto [ptr, ec] = std::from_chars(decimal.data(), decimal.data() + decimal.size(), value);
     (void)ptr;
     if (ec == std::errc::result_out_of_range) {
-        const bool mantissaIsZero = decimal.find_first_of("123456789") > decimal.find('e');
-        magnitude =
-            f.negativeExponent || mantissaIsZero ? 0.0 : std::numeric_limits<double>::infinity();
+        value = magnitude > 0 ? std::numeric_limits<double>::infinity() : 0.0;
     }
-    return f.negative ? -magnitude : magnitude;
+    return f.negative ? -value : value;
 }
 
 double FieldValue(std::string_view chars, const Field& f) {

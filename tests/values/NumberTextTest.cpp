@@ -6,6 +6,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -17,6 +18,16 @@ struct ScalarRead {
     std::string text;
     double value;
 };
+
+// Long texts are shown by their ends and length.
+void PrintTo(const ScalarRead& c, std::ostream* os) {
+    if (c.text.size() <= 48) {
+        *os << "'" << c.text << "'";
+    } else {
+        *os << "'" << c.text.substr(0, 20) << "..." << c.text.substr(c.text.size() - 20) << "' ("
+            << c.text.size() << " characters)";
+    }
+}
 
 class ReadsScalar : public ::testing::TestWithParam<ScalarRead> {};
 
@@ -55,6 +66,46 @@ INSTANTIATE_TEST_SUITE_P(
                       ScalarRead{"5e99999999999999999999999", kInf},
                       ScalarRead{"0.00000000005e99999999999999999999999", kInf},
                       ScalarRead{"1.5e-999999999999999999999", 0.0}));
+
+// Whether a number beyond the double range overflows or underflows follows its
+// decimal magnitude (integer digits, leading fraction zeros and the signed
+// exponent together), not the sign of its exponent alone.
+std::string Zeros(std::size_t count) {
+    return std::string(count, '0');
+}
+
+// The smallest decimal that rounds up to infinity: the largest double plus
+// half its last place (a tie, which goes to the even significand).
+const std::string kOverflowTie =
+    "17976931348623158079372897140530341507993413271003782693617377898044496829276475094"
+    "66490179775872070963302864166928879109465555478519404026306574886715058206819089020"
+    "00708383676273854845817711531764475730270069855571366959622842914819860834936475292"
+    "719074168444365510704342711559699508093042880177904174497792";
+const std::string kOverflowTieLessOne = kOverflowTie.substr(0, kOverflowTie.size() - 1) + "1";
+
+INSTANTIATE_TEST_SUITE_P(
+    BeyondDoubleRange, ReadsScalar,
+    ::testing::Values(
+        ScalarRead{"0." + Zeros(400) + "1", 0.0}, ScalarRead{"-0." + Zeros(400) + "1", -0.0},
+        ScalarRead{"0." + Zeros(400) + "1-", -0.0}, ScalarRead{"." + Zeros(400) + "123456789", 0.0},
+        ScalarRead{"0." + Zeros(400) + "1e5", 0.0}, ScalarRead{"0." + Zeros(400) + "1e77", 0.0},
+        ScalarRead{"0." + Zeros(400) + "1e500", 1e99},
+        ScalarRead{"-0." + Zeros(400) + "1e2147483647", -kInf},
+        ScalarRead{"0." + Zeros(323) + "5", 5e-324},
+        ScalarRead{"0." + Zeros(323) + "24703282292062328", 5e-324},
+        ScalarRead{"0." + Zeros(323) + "24703282292062327", 0.0},
+        ScalarRead{"0." + Zeros(320) + "24703282292062327e-3", 0.0},
+        ScalarRead{"1" + Zeros(400), kInf}, ScalarRead{"1" + Zeros(400) + "e-10", kInf},
+        ScalarRead{"-1" + Zeros(400) + ".5e-10", -kInf},
+        ScalarRead{"1" + Zeros(400) + "e-300", 1e100}, ScalarRead{"1" + Zeros(400) + "e-724", 0.0},
+        ScalarRead{"1" + Zeros(400) + "e-723", 0x1p-1073},
+        ScalarRead{"1" + Zeros(400) + "e-99999999999999999999999", 0.0},
+        ScalarRead{kOverflowTie, kInf}, ScalarRead{kOverflowTie + "0e-1", kInf},
+        ScalarRead{kOverflowTie + "." + Zeros(400) + "e-0", kInf},
+        ScalarRead{kOverflowTieLessOne + "0e-1", std::numeric_limits<double>::max()},
+        ScalarRead{"0" + kOverflowTie + "e-309", 0.17976931348623158079372897140530341507993413},
+        ScalarRead{"0.0000000000" + kOverflowTieLessOne + "e319",
+                   std::numeric_limits<double>::max()}));
 
 TEST(Parse, RefusesTextsOfNoKind) {
     const char* const texts[] = {"", "+5", "1,5", "1\t", "1  ", " 1", "1x", "1 2", "nan", "inf"};
