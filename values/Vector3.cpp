@@ -3,8 +3,52 @@
 #include "values/NumberText.h"
 #include "values/Quaternion.h"
 #include "values/Rotation.h"
+#include "values/WideDouble.h"
 
 #include <cmath>
+
+namespace {
+
+// Dot, Length, Cross and Normalise hold their products and sums with a wide
+// exponent (WideDouble), so a square such as 1e200 · 1e200 neither overflows
+// nor, for 1e-200, vanishes; only the operation's results are brought into the
+// double range. That gives, bit for bit, what plain doubles give wherever no
+// double product overflows or underflows and no double sum overflows. Those
+// cannot happen when every component is zero or of magnitude within
+// [2^-511, 2^511]: each product then lies within [2^-1022, 2^1022], a normal
+// double, or is an exact zero, and a sum of up to three such products stays
+// below 2^1024. Such vectors, nearly every vector met, take the plain double
+// formulas, which are faster; the rest take the same formulas held wide.
+bool ProductsStayNormal(double c) {
+    const double magnitude = std::fabs(c);
+    return (magnitude >= 0x1p-511 && magnitude <= 0x1p511) || magnitude == 0.0;
+}
+
+bool ProductsStayNormal(const CVector3& v) {
+    return ProductsStayNormal(v.x) && ProductsStayNormal(v.y) && ProductsStayNormal(v.z);
+}
+
+// Infinities and NaNs take the plain formulas, which treat them as IEEE says.
+bool IsFinite(const CVector3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+// The formulas of Dot, Length and each component of Cross, their order of
+// evaluation kept; `W` is double or WideDouble.
+template <typename W> W DotFormula(W x, W y, W z, W wx, W wy, W wz) {
+    return (x * wx + y * wy) + z * wz;
+}
+
+template <typename W> W CrossTerm(W a, W b, W c, W d) {
+    return a * b - c * d;
+}
+
+WideDouble WideLength(const CVector3& v) {
+    const WideDouble x(v.x), y(v.y), z(v.z);
+    return Sqrt(DotFormula(x, y, z, x, y, z));
+}
+
+} // namespace
 
 void CVector3::GetComponents(double& outX, double& outY, double& outZ) const {
     outX = x;
@@ -47,23 +91,57 @@ CVector3 CVector3::Negate() const {
 }
 
 CVector3 CVector3::Cross(const CVector3& w) const {
-    return {y * w.z - w.y * z, w.x * z - x * w.z, x * w.y - w.x * y};
+    if ((ProductsStayNormal(*this) && ProductsStayNormal(w)) || !IsFinite(*this) || !IsFinite(w)) {
+        return {CrossTerm(y, w.z, w.y, z), CrossTerm(w.x, z, x, w.z), CrossTerm(x, w.y, w.x, y)};
+    }
+    const WideDouble vx(x), vy(y), vz(z), wx(w.x), wy(w.y), wz(w.z);
+    return {CrossTerm(vy, wz, wy, vz).ToDouble(), CrossTerm(wx, vz, vx, wz).ToDouble(),
+            CrossTerm(vx, wy, wx, vy).ToDouble()};
 }
 
 double CVector3::Dot(const CVector3& w) const {
-    return (x * w.x + y * w.y) + z * w.z;
+    if ((ProductsStayNormal(*this) && ProductsStayNormal(w)) || !IsFinite(*this) || !IsFinite(w)) {
+        return DotFormula(x, y, z, w.x, w.y, w.z);
+    }
+    using W = WideDouble;
+    return DotFormula(W(x), W(y), W(z), W(w.x), W(w.y), W(w.z)).ToDouble();
 }
 
 double CVector3::Length() const {
-    return std::sqrt((x * x + y * y) + z * z);
+    if (ProductsStayNormal(*this) || !IsFinite(*this)) {
+        return std::sqrt(DotFormula(x, y, z, x, y, z));
+    }
+    return WideLength(*this).ToDouble();
 }
 
 CVector3 CVector3::Normalise() const {
-    const double length = Length();
-    if (length == 1.0 || std::isnan(length)) {
-        return *this;
+    if (ProductsStayNormal(*this) || !IsFinite(*this)) {
+        const double length = Length();
+        if (length == 1.0 || std::isnan(length)) {
+            return *this;
+        }
+        return Divide(length);
     }
-    return Divide(length);
+    // A finite vector that is not zero: its wide length is not zero either.
+    // Each component is divided by it once, rounded once into the double
+    // range, as a plain double division rounds.
+    const WideDouble length = WideLength(*this);
+    const double l = length.ToDouble();
+    if (length.IsNormalDouble()) {
+        return l == 1.0 ? *this : Divide(l);
+    }
+    if (std::isinf(l)) {
+        // Above the largest double: the same quotients with the vector and its
+        // length both a quarter. A quarter of a component is exact unless
+        // below 2^-1020, where the quotient rounds to zero either way.
+        const double quarter = (length * WideDouble(0.25)).ToDouble();
+        return Multiply(0.25).Divide(quarter);
+    }
+    // Below the smallest normal double: every quotient is zero or at least
+    // 2^-52 (no component exceeds the length by more than rounding), a normal
+    // double, so the wide quotient comes back exact.
+    return {(WideDouble(x) / length).ToDouble(), (WideDouble(y) / length).ToDouble(),
+            (WideDouble(z) / length).ToDouble()};
 }
 
 // The sandwich q ⊗ (0, p) ⊗ q⁻¹ with q the rotation's unit quaternion; the

@@ -33,14 +33,22 @@ public:
     CVector3 Subtract(const CVector3& w) const;
     // Sign flip of every component (0 becomes -0).
     CVector3 Negate() const;
+    // Dot, Length, Cross and Normalise hold their products and sums with a
+    // wide exponent and round only their results into the double range, so
+    // squares and products of huge or tiny components neither overflow nor
+    // vanish on the way; where no double product or sum on the way would, the
+    // results are those of the plain double formulas, bit for bit.
+
     // Cross product this × w (right-handed; x × y = z).
     CVector3 Cross(const CVector3& w) const;
     // Dot product (x·wx + y·wy) + z·wz.
     double Dot(const CVector3& w) const;
-    // Euclidean length sqrt((x·x + y·y) + z·z), unscaled.
+    // Euclidean length sqrt((x·x + y·y) + z·z); Length of (1e200, 0, 0) is
+    // 1e200.
     double Length() const;
     // This vector divided by its length; unchanged when the length is exactly
-    // 1 or NaN. The zero vector gives NaN components.
+    // 1 or NaN. The zero vector gives NaN components; (1e-320, 0, 0) gives
+    // (1, 0, 0).
     CVector3 Normalise() const;
     // This vector turned by `r` through the quaternion sandwich q·p·q⁻¹.
     CVector3 Rotate(const CRotation& r) const;
