@@ -83,4 +83,24 @@ void NormaliseVector(benchmark::State& state) {
 }
 BENCHMARK(NormaliseVector);
 
+// Components whose squares leave the double range take the wide path.
+void NormaliseHugeVector(benchmark::State& state) {
+    CVector3 a(1.5e200, -2.25e200, 3e200);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(a);
+        benchmark::DoNotOptimize(a.Normalise());
+    }
+}
+BENCHMARK(NormaliseHugeVector);
+
+void CrossHugeVectors(benchmark::State& state) {
+    CVector3 a(1.5e200, -2.25e200, 3e200);
+    const CVector3 b(4e200, 5.125e200, -6e200);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(a);
+        benchmark::DoNotOptimize(a.Cross(b));
+    }
+}
+BENCHMARK(CrossHugeVectors);
+
 } // namespace
