@@ -1,10 +1,12 @@
 #include "ui/OperandEdit.h"
 
+#include "ui/KeptSelection.h"
 #include "ui/OperandFilter.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QDropEvent>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -201,4 +203,8 @@ void COperandEdit::mouseReleaseEvent(QMouseEvent* event) {
         return;
     }
     QLineEdit::mouseReleaseEvent(event);
+}
+
+void COperandEdit::focusOutEvent(QFocusEvent* event) {
+    KeepSelectionThrough(*this, [this, event] { QLineEdit::focusOutEvent(event); });
 }

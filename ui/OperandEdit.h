@@ -3,7 +3,8 @@
 // to a set number of values. Every typed character is tested; pasted and
 // dropped text goes in one character at a time through the same test. A
 // refused character is dropped silently. Text the program itself puts in
-// (setText, insert) is not tested.
+// (setText, insert) is not tested. The selection stays when the focus moves
+// on, so the paste buttons beside the box replace what the user selected.
 #pragma once
 
 #include <QClipboard>
@@ -54,6 +55,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void PasteFrom(QClipboard::Mode mode);

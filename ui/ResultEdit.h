@@ -1,7 +1,6 @@
 // The Result box: a read-only line edit that keeps its selection while the
 // focus is elsewhere, so the copy button beside it still sees what the user
-// selected (a line edit otherwise drops its selection when it loses the
-// focus).
+// selected.
 #pragma once
 
 #include <QLineEdit>

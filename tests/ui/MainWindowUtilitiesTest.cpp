@@ -91,6 +91,65 @@ TEST_F(MainWindowTest, PasteButtonsPutTheFilteredClipboardIntoTheirBox) {
     });
 }
 
+// Selects the marked stretch of the box's text with the keys: the caret to
+// the stretch's end, then Shift+Left back to its start.
+void SelectWithKeys(QLineEdit* edit, const MarkedText& marked) {
+    QTest::keyClick(edit, Qt::Key_Home);
+    for (std::size_t i = 0; i < marked.end; ++i) {
+        QTest::keyClick(edit, Qt::Key_Right);
+    }
+    for (std::size_t i = marked.start; i < marked.end; ++i) {
+        QTest::keyClick(edit, Qt::Key_Left, Qt::ShiftModifier);
+    }
+}
+
+// Clicking a paste button takes the focus from the box; the box's selection
+// must still be what the paste replaces, one filtered character at a time.
+TEST_F(MainWindowTest, PasteButtonsReplaceTheSelectionTheBoxWasLeftWith) {
+    struct Case {
+        int box;
+        int button;
+        const char* before; // '[...]' the selection
+        const char* clipboard;
+        const char* after;
+    };
+    const Case cases[] = {
+        {kInputA, kPasteA, "[1.5]", "2.5", "2.5"},
+        {kInputA, kPasteA, "1 [2] 3", "4.5", "1 4.5 3"},
+        {kInputB, kPasteB, "1.[5]", "2.5", "1.25"}, // the value keeps its one '.'
+        {kInputB, kPasteB, "[1.5] 2", "3 x4", "3 4 2"},
+        {kInputA, kPasteA, "[1.5]", "abc", "1.5"}, // nothing let through: nothing replaced
+    };
+    enum class Press { MouseClick, TabThenSpace };
+    Open([&] {
+        for (Press press : {Press::MouseClick, Press::TabThenSpace}) {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(testing::Message()
+                             << (press == Press::MouseClick ? "click" : "Tab, Space") << " on "
+                             << c.button << ", box '" << c.before << "', clipboard '" << c.clipboard
+                             << "'");
+                const MarkedText marked = Unmark(c.before);
+                Type(c.box, marked.text.c_str());
+                SelectWithKeys(Edit(c.box), marked);
+                QApplication::clipboard()->setText(QString::fromLatin1(c.clipboard));
+
+                if (press == Press::MouseClick) {
+                    QTest::mouseClick(Button(c.button), Qt::LeftButton);
+                } else {
+                    // From either box, two Tabs reach its paste button.
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                    ASSERT_EQ(QApplication::focusWidget(), Button(c.button));
+                    QTest::keyClick(Button(c.button), Qt::Key_Space);
+                }
+
+                EXPECT_EQ(QApplication::focusWidget(), Button(c.button));
+                EXPECT_EQ(Text(c.box), QString::fromLatin1(c.after));
+            }
+        }
+    });
+}
+
 // The tip a control shows when the pointer rests on it.
 QString ToolTipOf(QWidget* control) {
     const QPoint centre = control->rect().center();
