@@ -111,12 +111,13 @@ bool TemplateDialog::event(QEvent* event) {
 void TemplateDialog::keyPressEvent(QKeyEvent* event) {
     const bool child = dialogTemplate.frame == DialogFrame::Child;
     if (IsEnterKey(event)) {
-        // Enter clicks the focused push button, else the default button while
-        // it is enabled; otherwise it does nothing (it never closes a window
-        // that has no default button). A page leaves it to its window.
+        // Enter clicks the focused push button (a picture button excepted),
+        // else the default button while it is enabled; otherwise it does
+        // nothing (it never closes a window that has no default button). A
+        // page leaves it to its window.
         auto* focused = qobject_cast<QPushButton*>(focusWidget());
         if (focused != nullptr && focused->isEnabled() && !focused->isCheckable() &&
-            isAncestorOf(focused)) {
+            isAncestorOf(focused) && !IsPicture(focused)) {
             focused->click();
         } else if (QWidget* button = EnabledDefaultButton()) {
             static_cast<QAbstractButton*>(button)->click();
@@ -164,6 +165,17 @@ void TemplateDialog::FocusFirstTabStop() {
             return;
         }
     }
+}
+
+bool TemplateDialog::IsPicture(const QWidget* button) const {
+    // A button the dialog paints itself never stands in for the default
+    // button: it is pressed by a click or Space only.
+    for (const ControlSet::Entry& entry : controls.Entries()) {
+        if (entry.widget == button) {
+            return entry.row.kind == ControlKind::OwnerDrawButton;
+        }
+    }
+    return false;
 }
 
 QWidget* TemplateDialog::EnabledDefaultButton() const {

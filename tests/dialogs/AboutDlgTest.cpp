@@ -139,14 +139,17 @@ TEST_F(AboutDlgTest, TheLogoOpensCreditsOverTheAboutBoxAsOftenAsClicked) {
         EXPECT_TRUE(about.isVisible());
         EXPECT_EQ(QApplication::activeModalWidget(), &about);
 
-        // By keyboard: Enter on the focused logo, closed with Escape.
+        // By keyboard: Tab to the logo and Space, closed with Escape.
         OnNextModal([&](QDialog& credits) {
             readCredits(credits);
             QTest::keyClick(&credits, Qt::Key_Escape);
             FailIfStillOpen(credits);
         });
-        about.Logo()->setFocus();
-        QTest::keyClick(about.Logo(), Qt::Key_Return);
+        for (int i = 0; i < 2 && about.focusWidget() != about.Logo(); ++i) {
+            QTest::keyClick(about.focusWidget(), Qt::Key_Tab);
+        }
+        ASSERT_EQ(about.focusWidget(), about.Logo());
+        QTest::keyClick(about.Logo(), Qt::Key_Space);
         EXPECT_EQ(QApplication::activeModalWidget(), &about);
 
         QTest::keyClick(&about, Qt::Key_Escape);
@@ -154,6 +157,47 @@ TEST_F(AboutDlgTest, TheLogoOpensCreditsOverTheAboutBoxAsOftenAsClicked) {
     });
     about.DoModal();
     EXPECT_EQ(creditsOpened, 2);
+}
+
+// Enter closes the About box wherever the focus is, the logo included: the
+// logo is a picture, never the default button, and opens Credits only by a
+// click or Space.
+TEST_F(AboutDlgTest, EnterClosesTheAboutBoxWhereverTheFocusIs) {
+    struct Case {
+        int tabs; // from OK, where the focus starts
+        Qt::Key key;
+    };
+    const Case cases[] = {
+        {0, Qt::Key_Return},
+        {1, Qt::Key_Return},
+        {0, Qt::Key_Enter},
+        {1, Qt::Key_Enter},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.tabs << " Tab, key " << c.key);
+        CAboutDlg about(&owner);
+        bool closedByKey = false;
+        OnNextModal([&](QDialog&) {
+            for (int i = 0; i < c.tabs; ++i) {
+                QTest::keyClick(about.focusWidget(), Qt::Key_Tab);
+            }
+            ASSERT_EQ(about.focusWidget(),
+                      c.tabs == 0 ? about.GetDlgItem(res::about::kOk) : about.Logo());
+            // A pressed logo would open Credits modally over the About box:
+            // close it again, so the failure cannot hang the test.
+            int logoPresses = 0;
+            QObject::connect(about.Logo(), &QAbstractButton::pressed, &about, [&] {
+                ++logoPresses;
+                OnNextModal([](QDialog& credits) { credits.done(QDialog::Rejected); });
+            });
+            QTest::keyClick(about.focusWidget(), c.key);
+            EXPECT_EQ(logoPresses, 0);
+            closedByKey = !about.isVisible();
+            FailIfStillOpen(about);
+        });
+        about.DoModal();
+        EXPECT_TRUE(closedByKey);
+    }
 }
 
 } // namespace
