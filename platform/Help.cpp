@@ -1,9 +1,12 @@
 #include "platform/Help.h"
 
+#include "platform/PostedCommand.h"
+
 #include <QApplication>
 #include <QPointer>
 #include <QTextBrowser>
 #include <QUrl>
+#include <QWindow>
 
 namespace tw {
 namespace {
@@ -12,6 +15,7 @@ struct HelpState {
     std::span<const HelpTopic> topics;
     HelpHook hook;
     QPointer<QTextBrowser> window;
+    QMetaObject::Connection boxHidden; // while the window stands above a modal box
 };
 
 HelpState& State() {
@@ -44,6 +48,25 @@ QTextBrowser& HelpWindow() {
     return *state.window;
 }
 
+// While a modal box is open every window is blocked but those that stand
+// above it (its transient windows): the help window is stood above `box`, and
+// when the box goes it stands above what the box stood above, so it stays
+// usable there too.
+void StandAbove(QTextBrowser& window, QWindow& box) {
+    HelpState& state = State();
+    QObject::disconnect(state.boxHidden);
+    QWindow* help = window.windowHandle();
+    help->setTransientParent(&box);
+    QPointer<QWindow> below = box.transientParent();
+    state.boxHidden =
+        QObject::connect(&box, &QWindow::visibleChanged, help, [help, below](bool visible) {
+            if (!visible) {
+                QObject::disconnect(State().boxHidden);
+                help->setTransientParent(below);
+            }
+        });
+}
+
 } // namespace
 
 void SetHelpTopics(std::span<const HelpTopic> topics) {
@@ -73,11 +96,16 @@ void ShowHelp(std::uint32_t context) {
         return;
     }
     QTextBrowser& window = HelpWindow();
-    // While a modal box is open every other window is blocked; a help window
-    // owned by that box stays usable (and closes with it).
+    // The help window belongs to the main window, never to the box that asked
+    // for it, so it stays open when that box closes.
+    auto* owner = qobject_cast<QWidget*>(MainWindow());
+    if (owner != &window && window.parentWidget() != owner) {
+        window.setParent(owner, Qt::Window);
+    }
+    window.winId(); // the native window, so it can be stood above a box before it shows
     QWidget* modal = QApplication::activeModalWidget();
-    if (modal != nullptr && window.parentWidget() != modal) {
-        window.setParent(modal, Qt::Window);
+    if (modal != nullptr && modal != &window && modal->windowHandle() != nullptr) {
+        StandAbove(window, *modal->windowHandle());
     }
     window.setSource(ResourceUrl(resource));
     window.show();

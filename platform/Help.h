@@ -30,7 +30,9 @@ void SetHelpTopics(std::span<const HelpTopic> topics);
 // context is unknown; empty when there is no table).
 QString HelpTopicResource(std::uint32_t context);
 
-// Opens the help window at `context`.
+// Opens the help window at `context`. The window belongs to the main window
+// (MainWindow()), is usable above any modal box open at the time, and stays
+// open when that box closes.
 void ShowHelp(std::uint32_t context);
 // Closes the help window, if open.
 void CloseHelp();

@@ -18,8 +18,8 @@
 //   UpdateData(false); DoModal runs it and returns DialogResult::Ok or
 //   ::Cancel. Button 1 runs OnOK (exchange, then close with Ok); Escape, the
 //   close box and button 2 run OnCancel (close at once, no exchange). Enter
-//   clicks the focused push button, else the template's default button when
-//   it is enabled, else does nothing. OnClicked(id, handler) wires a button;
+//   clicks the focused push button (not a picture button), else the
+//   template's default button when it is enabled, else does nothing. OnClicked(id, handler) wires a button;
 //   GetDlgItem(id) / GetDlgItemAs<T>(id) find a control. CreateChild sets a
 //   dialog up as a page inside another window.
 // - PostCommand(target, {code, wParam, lParam}) (PostedCommand.h) queues a
@@ -32,7 +32,8 @@
 // - Clipboard() (Clipboard.h): plain text in and out; SetClipboard swaps in
 //   a MemoryClipboard for tests.
 // - ShowHelp(context) (Help.h) opens the help window at a topic of the table
-//   installed with SetHelpTopics; SetHelpHook is the test seam.
+//   installed with SetHelpTopics; the window belongs to the main window and
+//   stays open when a box that opened it closes. SetHelpHook is the test seam.
 // - ProfileStore / IniProfileStore (ProfileStore.h): GetProfileInt and
 //   WriteProfileInt over an INI file saved atomically; a failed write
 //   returns false.
