@@ -21,6 +21,10 @@
 
 namespace operandfilter {
 
+// Every character operand text can hold: the digits, the minus sign, the
+// decimal point, the exponent letters and the space between values.
+inline constexpr std::string_view kOperandCharacters = "0123456789-.eE ";
+
 // Whether `ch` (a Unicode code point) may be inserted at the selection of
 // `text` in a box that holds at most `maxValues` values. With `maxValues` 1 the
 // box holds a single value and refuses spaces; any other count allows that many

@@ -9,12 +9,12 @@
 #include "res/templates/MainWindowTemplate.h"
 #include "ui/MainWindowTooltips.h"
 #include "ui/OperandEdit.h"
+#include "ui/OperandFont.h"
 #include "ui/ResultEdit.h"
 #include "ui/dialogs/AboutDlg.h"
 #include "ui/dialogs/ReflectDlg.h"
 
 #include <QContextMenuEvent>
-#include <QFontDatabase>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -110,10 +110,9 @@ bool CTurnwiseDlg::OnInitDialog() {
 
     setWindowIcon(m_icon);
 
-    // Operands and results read best in columns: the system's fixed-pitch
-    // font at the dialog font's size. The Precision box keeps the dialog font.
-    m_fixedFont = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    m_fixedFont.setPointSizeF(font().pointSizeF());
+    // Operands and results read best in columns: a fixed-pitch font at the
+    // dialog font's size. The Precision box keeps the dialog font.
+    m_fixedFont = OperandFont(font().pointSizeF());
     for (int id : {kInputA, kInputB, kResult}) {
         GetDlgItem(id)->setFont(m_fixedFont);
     }

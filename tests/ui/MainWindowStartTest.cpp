@@ -6,6 +6,7 @@
 
 #include <QContextMenuEvent>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QMenu>
 #include <QTabWidget>
 #include <QWindow>
@@ -88,8 +89,17 @@ TEST_F(MainWindowTest, TheWindowIsBuiltFromItsTemplate) {
     }
     Open([&] {
         EXPECT_FALSE(window.windowIcon().isNull());
-        EXPECT_TRUE(QFontInfo(Edit(kInputA)->font()).fixedPitch());
-        EXPECT_TRUE(QFontInfo(Edit(kResult)->font()).fixedPitch());
+        // Every character operands and results hold is drawn one width, so
+        // values line up: measured, as some monospace fonts claim no fixed
+        // pitch.
+        for (int id : {kInputA, kInputB, kResult}) {
+            const QFontMetricsF metrics(Edit(id)->font());
+            for (QChar ch : QStringLiteral("0123456789-.eE infa")) {
+                EXPECT_EQ(metrics.horizontalAdvance(ch), metrics.horizontalAdvance(u'0'))
+                    << id << " '" << QString(ch).toStdString() << "' in "
+                    << QFontInfo(Edit(id)->font()).family().toStdString();
+            }
+        }
         EXPECT_EQ(Edit(kPrecision)->font(), window.font());
         EXPECT_NE(window.GetDlgItemAs<QTabWidget>(kTabs), nullptr);
     });

@@ -12,6 +12,7 @@ namespace {
 
 using operandfilter::FilterPastedText;
 using operandfilter::IsCharAllowed;
+using operandfilter::kOperandCharacters;
 
 struct CharCase {
     const char* marked; // the box's text, "|" the caret, "[...]" the selection
@@ -131,6 +132,20 @@ TEST(IsCharAllowed, TakesASelectionPastTheEndAsTheEnd) {
     EXPECT_FALSE(IsCharAllowed("1.5", 7, 9, U'.', 10));
     EXPECT_TRUE(IsCharAllowed("1.5", 9, 0, U'.', 10)); // reversed: all selected
     EXPECT_FALSE(IsCharAllowed("1", 1, 1, U' ', -2147483647 - 1));
+}
+
+// The characters the filter lets through anywhere are exactly those the
+// boxes' font must give one width.
+TEST(IsCharAllowed, LetsThroughExactlyTheOperandCharacters) {
+    for (char32_t ch = 0x20; ch < 0x7f; ++ch) {
+        bool somewhere = false;
+        for (std::string_view text : {"", "1", "1e"}) {
+            somewhere = somewhere || IsCharAllowed(text, text.size(), text.size(), ch, 10);
+        }
+        EXPECT_EQ(somewhere,
+                  kOperandCharacters.find(static_cast<char>(ch)) != std::string_view::npos)
+            << static_cast<char>(ch);
+    }
 }
 
 // The box's text after pasting `pasted` at the marked selection.
