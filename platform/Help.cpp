@@ -38,8 +38,10 @@ QUrl ResourceUrl(const QString& resource) {
 QTextBrowser& HelpWindow() {
     HelpState& state = State();
     if (state.window == nullptr) {
+        // Closing it only hides it, to be shown again at the next request: a
+        // window deleted later on closing could be asked for again before it
+        // is gone, and vanish then.
         state.window = new QTextBrowser;
-        state.window->setAttribute(Qt::WA_DeleteOnClose);
         state.window->setOpenExternalLinks(true);
         state.window->setWindowTitle(
             QApplication::translate("Help", "%1 Help").arg(QApplication::applicationName()));
@@ -114,9 +116,8 @@ void ShowHelp(std::uint32_t context) {
 }
 
 void CloseHelp() {
-    if (State().window != nullptr) {
-        State().window->close();
-    }
+    QObject::disconnect(State().boxHidden);
+    delete State().window.data();
 }
 
 HelpHook SetHelpHook(HelpHook hook) {

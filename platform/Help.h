@@ -34,7 +34,7 @@ QString HelpTopicResource(std::uint32_t context);
 // (MainWindow()), is usable above any modal box open at the time, and stays
 // open when that box closes.
 void ShowHelp(std::uint32_t context);
-// Closes the help window, if open.
+// Closes the help window, if open, and releases it.
 void CloseHelp();
 
 // Test seam: while set, ShowHelp hands the context and its resource path to

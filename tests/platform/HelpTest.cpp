@@ -3,7 +3,9 @@
 #include "res/help/HelpTopics.h"
 
 #include <QFile>
+#include <QPointer>
 #include <QTextBrowser>
+#include <functional>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -45,19 +47,45 @@ TEST_F(HelpTest, HookSeesTheTopicAndUnknownContextsOpenTheContents) {
     EXPECT_EQ(opened[1].second, QStringLiteral(":/help/main.html"));
 }
 
-TEST_F(HelpTest, WindowShowsThePageAndCloses) {
-    tw::ShowHelp(0x20066);
-    QTextBrowser* window = nullptr;
+QTextBrowser* ShownHelpWindow() {
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (auto* browser = qobject_cast<QTextBrowser*>(w); browser && browser->isVisible()) {
-            window = browser;
+            return browser;
         }
     }
+    return nullptr;
+}
+
+TEST_F(HelpTest, WindowShowsThePageAndCloses) {
+    tw::ShowHelp(0x20066);
+    QPointer<QTextBrowser> window = ShownHelpWindow();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->source().toString(), QStringLiteral("qrc:/help/main.html"));
     EXPECT_TRUE(window->toPlainText().contains(QStringLiteral("Turnwise")));
     tw::CloseHelp();
-    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(window == nullptr || !window->isVisible());
+    EXPECT_EQ(ShownHelpWindow(), nullptr);
+}
+
+// Help asked for again right after its window was closed, by its close box
+// or by the program, opens and stays open once pending deletions have run.
+TEST_F(HelpTest, OpensAgainRightAfterItsWindowWasClosed) {
+    const std::function<void(QTextBrowser&)> closings[] = {
+        [](QTextBrowser& window) { window.close(); },
+        [](QTextBrowser&) { tw::CloseHelp(); },
+    };
+    for (const auto& close : closings) {
+        tw::ShowHelp(0x20066);
+        QTextBrowser* window = ShownHelpWindow();
+        ASSERT_NE(window, nullptr);
+        close(*window);
+        tw::ShowHelp(0x30000 + 3004);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        window = ShownHelpWindow();
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->source().toString(), QStringLiteral("qrc:/help/op-dot.html"));
+    }
+    tw::CloseHelp();
 }
 
 } // namespace
