@@ -39,5 +39,6 @@ bool WriteSettings(tw::ProfileStore& store, const Settings& settings) {
             QString::fromUtf8(kSection), QString::fromUtf8(key->name), settings.*key->field);
         allWritten = allWritten && written;
     }
-    return allWritten;
+    const bool committed = store.Commit();
+    return allWritten && committed;
 }

@@ -17,6 +17,6 @@ struct Settings {
 Settings ReadSettings(tw::ProfileStore& store);
 
 // Writes "Precision", "AngleType" and "OnTop", in that order, into the
-// section "Turnwise". All three are tried whatever the earlier ones gave;
-// true when all three were stored.
+// section "Turnwise", and commits them to the store in one save. All three
+// are tried whatever the earlier ones gave; true when all three were stored.
 bool WriteSettings(tw::ProfileStore& store, const Settings& settings);

@@ -1,10 +1,11 @@
 // The settings store on arbitrary file contents. The INI text parser reads the
-// bytes (as UTF-8, as the store does), sets a value, and the text it writes
-// parses back with that value and the other entries looked at (the program's
-// keys and one more, in its section, another one and before any section)
-// unchanged. The store itself reads the same bytes from a file: no crash, and
-// a value read is the stored number or the default; after a write of one key,
-// that value reads back and another key reads as it did before.
+// bytes and gives them back byte for byte; it sets a value, and the text it
+// writes parses back with that value and the other entries looked at (the
+// program's keys and one more, in its section, another one and before any
+// section) unchanged. The store itself reads the same bytes from a file: no
+// crash, and a value read is the stored number or the default; after a
+// write of one key and a commit, that value reads back and another key reads
+// as it did before.
 #include "platform/IniText.h"
 #include "platform/ProfileStore.h"
 
@@ -24,14 +25,17 @@ const QString kSection = QStringLiteral("Turnwise");
 const QString kPrecision = QStringLiteral("Precision");
 const QString kAngleType = QStringLiteral("AngleType");
 
-void CheckTextRoundTrip(const QString& text) {
+void CheckTextRoundTrip(const QByteArray& text) {
     const std::array<QString, 3> sections = {kSection, QStringLiteral("Other"), QString()};
     const std::array<QString, 4> names = {kPrecision, kAngleType, QStringLiteral("OnTop"),
                                           QStringLiteral("Other")};
     const tw::IniText ini = tw::IniText::Parse(text);
+    if (ini.ToBytes() != text) {
+        std::abort(); // a line that was not changed came back different
+    }
     tw::IniText changed = ini;
     changed.SetValue(kSection, kPrecision, QStringLiteral("7"));
-    const tw::IniText again = tw::IniText::Parse(changed.ToString());
+    const tw::IniText again = tw::IniText::Parse(changed.ToBytes());
     if (again.Value(kSection, kPrecision) != QStringLiteral("7")) {
         std::abort(); // the value written does not read back
     }
@@ -76,13 +80,14 @@ void CheckStore(const QByteArray& bytes) {
     if (precision != again && (precision != kDefault || again != kOtherDefault)) {
         std::abort(); // a value that is neither the stored number nor the default
     }
-    if (!store.WriteProfileInt(kSection, kAngleType, 1)) {
+    if (!store.WriteProfileInt(kSection, kAngleType, 1) || !store.Commit()) {
         std::abort(); // a writable file was not written
     }
-    if (store.GetProfileInt(kSection, kAngleType, kDefault) != 1) {
+    tw::IniProfileStore reopened(path);
+    if (reopened.GetProfileInt(kSection, kAngleType, kDefault) != 1) {
         std::abort(); // the value written does not read back
     }
-    if (store.GetProfileInt(kSection, kPrecision, kDefault) != precision) {
+    if (reopened.GetProfileInt(kSection, kPrecision, kDefault) != precision) {
         std::abort(); // a write changed another value
     }
 }
@@ -91,7 +96,7 @@ void CheckStore(const QByteArray& bytes) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    CheckTextRoundTrip(QString::fromUtf8(bytes));
+    CheckTextRoundTrip(bytes);
     CheckStore(bytes);
     return 0;
 }

@@ -1,108 +1,174 @@
 #include "platform/IniText.h"
 
-#include <QStringList>
+#include <QByteArrayView>
+#include <QStringDecoder>
 
 namespace tw {
 namespace {
 
-bool SameName(const QString& a, const QString& b) {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
+bool SameName(const std::optional<QString>& a, const QString& b) {
+    return a.has_value() && a->compare(b, Qt::CaseInsensitive) == 0;
 }
+
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+}
+
+// The text of `bytes` when they are UTF-8 throughout; a byte order mark is
+// kept as a character, so a name that starts with one matches nothing.
+std::optional<QString> DecodeUtf8(QByteArrayView bytes) {
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
+                                                     QStringDecoder::Flag::ConvertInitialBom);
+    QString text = decoder.decode(bytes);
+    if (decoder.hasError()) {
+        return std::nullopt;
+    }
+    return text;
+}
+
+// [begin, end) of `bytes` without the spaces at either end.
+std::pair<qsizetype, qsizetype> Trim(const QByteArray& bytes, qsizetype begin, qsizetype end) {
+    while (begin < end && IsSpace(bytes[begin])) {
+        ++begin;
+    }
+    while (end > begin && IsSpace(bytes[end - 1])) {
+        --end;
+    }
+    return {begin, end};
+}
+
+constexpr QByteArrayView kByteOrderMark("\xEF\xBB\xBF");
 
 } // namespace
 
-IniText IniText::Parse(const QString& text) {
+void IniText::Classify(Line& line, const std::optional<QString>& section, bool first) {
+    const QByteArray& bytes = line.bytes;
+    const qsizetype start = first && bytes.startsWith(kByteOrderMark) ? kByteOrderMark.size() : 0;
+    const auto [begin, end] = Trim(bytes, start, bytes.size());
+    line.kind = Line::Kind::Other;
+    line.section = section;
+    if (end - begin >= 2 && bytes[begin] == '[' && bytes[end - 1] == ']') {
+        const auto [nameBegin, nameEnd] = Trim(bytes, begin + 1, end - 1);
+        line.kind = Line::Kind::Section;
+        line.section = DecodeUtf8(QByteArrayView(bytes).sliced(nameBegin, nameEnd - nameBegin));
+        return;
+    }
+    const qsizetype equals = bytes.indexOf('=', begin);
+    if (equals <= begin || equals >= end || bytes[begin] == ';' || bytes[begin] == '#') {
+        return;
+    }
+    const auto [nameBegin, nameEnd] = Trim(bytes, begin, equals);
+    const auto [valueBegin, valueEnd] = Trim(bytes, equals + 1, end);
+    line.kind = Line::Kind::Entry;
+    line.name = DecodeUtf8(QByteArrayView(bytes).sliced(nameBegin, nameEnd - nameBegin));
+    line.valueBegin = valueBegin;
+    line.valueEnd = valueEnd;
+}
+
+IniText IniText::Parse(const QByteArray& bytes) {
     IniText ini;
-    QString section;
-    const QStringList rawLines = text.split(QLatin1Char('\n'));
-    for (qsizetype i = 0; i < rawLines.size(); ++i) {
-        QString raw = rawLines[i];
-        if (raw.endsWith(QLatin1Char('\r'))) {
-            raw.chop(1);
-        }
-        if (i == rawLines.size() - 1 && raw.isEmpty()) {
-            break; // the final line break ends the text; it opens no line
-        }
-        const QString trimmed = raw.trimmed();
-        const qsizetype equals = trimmed.indexOf(QLatin1Char('='));
+    std::optional<QString> section = QString();
+    qsizetype begin = 0;
+    while (begin < bytes.size()) {
+        const qsizetype lineBreak = bytes.indexOf('\n', begin);
+        const qsizetype end = lineBreak < 0 ? bytes.size() : lineBreak;
         Line line;
-        if (trimmed.startsWith(QLatin1Char('[')) && trimmed.endsWith(QLatin1Char(']'))) {
-            section = trimmed.mid(1, trimmed.size() - 2).trimmed();
-            line.kind = Line::Kind::Section;
-            line.section = section;
-        } else if (equals > 0 && !trimmed.startsWith(QLatin1Char(';')) &&
-                   !trimmed.startsWith(QLatin1Char('#'))) {
-            line.kind = Line::Kind::Entry;
-            line.section = section;
-            line.name = trimmed.left(equals).trimmed();
-            line.value = trimmed.mid(equals + 1).trimmed();
-        } else {
-            line.text = raw;
+        line.bytes = bytes.sliced(begin, end - begin);
+        line.hasBreak = lineBreak >= 0;
+        Classify(line, section, ini.lines.empty());
+        if (line.kind == Line::Kind::Section) {
+            section = line.section;
         }
         ini.lines.push_back(std::move(line));
+        begin = end + 1;
     }
     return ini;
 }
 
-std::optional<QString> IniText::Value(const QString& section, const QString& name) const {
+const IniText::Line* IniText::FindEntry(const QString& section, const QString& name) const {
     for (const Line& line : lines) {
         if (line.kind == Line::Kind::Entry && SameName(line.section, section) &&
             SameName(line.name, name)) {
-            return line.value;
+            return &line;
         }
     }
-    return std::nullopt;
+    return nullptr;
+}
+
+std::optional<QString> IniText::Value(const QString& section, const QString& name) const {
+    const Line* entry = FindEntry(section, name);
+    if (entry == nullptr) {
+        return std::nullopt;
+    }
+    return DecodeUtf8(QByteArrayView(entry->bytes)
+                          .sliced(entry->valueBegin, entry->valueEnd - entry->valueBegin));
+}
+
+// New lines end as the file's first line does: "\r\n" or "\n".
+QByteArray IniText::LineBreak() const {
+    for (const Line& line : lines) {
+        if (line.hasBreak) {
+            return line.bytes.endsWith('\r') ? QByteArray("\r") : QByteArray();
+        }
+    }
+    return {};
 }
 
 void IniText::SetValue(const QString& section, const QString& name, const QString& value) {
-    std::optional<std::size_t> sectionEnd; // index after the section's last line
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        Line& line = lines[i];
-        if (line.kind == Line::Kind::Other || !SameName(line.section, section)) {
-            continue;
-        }
-        if (line.kind == Line::Kind::Entry && SameName(line.name, name)) {
-            line.value = value;
-            return;
-        }
-        sectionEnd = i + 1;
+    const QByteArray valueBytes = value.toUtf8();
+    if (const Line* found = FindEntry(section, name)) {
+        Line& entry = lines[static_cast<std::size_t>(found - lines.data())];
+        entry.bytes.replace(entry.valueBegin, entry.valueEnd - entry.valueBegin, valueBytes);
+        entry.valueEnd = entry.valueBegin + valueBytes.size();
+        return;
     }
+
+    const QByteArray carriageReturn = LineBreak();
     Line entry;
     entry.kind = Line::Kind::Entry;
     entry.section = section;
     entry.name = name;
-    entry.value = value;
+    entry.bytes = name.toUtf8() + '=';
+    entry.valueBegin = entry.bytes.size();
+    entry.bytes += valueBytes;
+    entry.valueEnd = entry.bytes.size();
+    entry.bytes += carriageReturn;
+
+    std::optional<std::size_t> sectionEnd; // index after the section's last header or entry
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].kind != Line::Kind::Other && SameName(lines[i].section, section)) {
+            sectionEnd = i + 1;
+        }
+    }
     if (sectionEnd) {
+        lines[*sectionEnd - 1].hasBreak = true;
         lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(*sectionEnd), std::move(entry));
         return;
     }
     if (!lines.empty()) {
-        lines.push_back(Line{});
+        lines.back().hasBreak = true;
+        Line blank;
+        blank.bytes = carriageReturn;
+        blank.section = lines.back().section;
+        lines.push_back(std::move(blank));
     }
     Line header;
     header.kind = Line::Kind::Section;
     header.section = section;
+    header.bytes = '[' + section.toUtf8() + ']' + carriageReturn;
     lines.push_back(std::move(header));
     lines.push_back(std::move(entry));
 }
 
-QString IniText::ToString() const {
-    QString text;
+QByteArray IniText::ToBytes() const {
+    QByteArray bytes;
     for (const Line& line : lines) {
-        switch (line.kind) {
-        case Line::Kind::Section:
-            text += QLatin1Char('[') + line.section + QLatin1Char(']');
-            break;
-        case Line::Kind::Entry:
-            text += line.name + QLatin1Char('=') + line.value;
-            break;
-        case Line::Kind::Other:
-            text += line.text;
-            break;
+        bytes += line.bytes;
+        if (line.hasBreak) {
+            bytes += '\n';
         }
-        text += QLatin1Char('\n');
     }
-    return text;
+    return bytes;
 }
 
 } // namespace tw

@@ -35,8 +35,8 @@
 //   installed with SetHelpTopics; the window belongs to the main window and
 //   stays open when a box that opened it closes. SetHelpHook is the test seam.
 // - ProfileStore / IniProfileStore (ProfileStore.h): GetProfileInt and
-//   WriteProfileInt over an INI file saved atomically; a failed write
-//   returns false.
+//   WriteProfileInt over an INI file read once and saved once, atomically,
+//   by Commit; a failed save returns false and says why (FailureReason).
 // - UpDownControl (UpDownControl.h): spin arrows attached to an edit box.
 #pragma once
 

@@ -1,34 +1,14 @@
 #include "platform/ProfileStore.h"
 
-#include "platform/IniText.h"
+#include "platform/SettingsFile.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
-#include <QStringDecoder>
-#include <optional>
 
 namespace tw {
 namespace {
 
-// The file's text; nothing when it cannot be read or is not text (binary
-// content or invalid UTF-8 is a corrupt file and holds no values).
-std::optional<QString> ReadText(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return std::nullopt;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError || bytes.contains('\0')) {
-        return std::nullopt;
-    }
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    QString text = decoder.decode(bytes);
-    if (decoder.hasError()) {
-        return std::nullopt;
-    }
-    return text;
+bool SameName(const QString& a, const QString& b) {
+    return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
 } // namespace
@@ -42,13 +22,44 @@ QString IniProfileStore::DefaultPath(const QString& maker, const QString& applic
            QStringLiteral(".conf");
 }
 
-int IniProfileStore::GetProfileInt(const QString& section, const QString& name, int defaultValue) {
-    const std::optional<QString> text = ReadText(filePath);
-    if (!text) {
-        return defaultValue;
+std::optional<IniText> IniProfileStore::Load() {
+    FileRead file = ReadSettingsFile(filePath, kSizeLimit);
+    switch (file.status) {
+    case FileRead::Status::Read:
+        return IniText::Parse(file.bytes);
+    case FileRead::Status::Missing:
+        return IniText();
+    case FileRead::Status::TooLarge:
+        failureReason = QStringLiteral("the file is larger than 1 MiB and was left as it is");
+        return std::nullopt;
+    case FileRead::Status::Unreadable:
+        failureReason = file.reason;
+        return std::nullopt;
     }
-    const std::optional<QString> value = IniText::Parse(*text).Value(section, name);
-    if (!value) {
+    return std::nullopt;
+}
+
+IniProfileStore::Written* IniProfileStore::FindPending(const QString& section,
+                                                       const QString& name) {
+    for (Written& written : pending) {
+        if (SameName(written.section, section) && SameName(written.name, name)) {
+            return &written;
+        }
+    }
+    return nullptr;
+}
+
+int IniProfileStore::GetProfileInt(const QString& section, const QString& name, int defaultValue) {
+    if (const Written* written = FindPending(section, name)) {
+        return written->value;
+    }
+    if (!loaded) {
+        text = Load();
+        loaded = true;
+    }
+    const std::optional<QString> value = text ? text->Value(section, name) : std::nullopt;
+    // QString::toInt stops at a NUL, which would make "5<NUL>x" read as 5.
+    if (!value || value->contains(QChar(0))) {
         return defaultValue;
     }
     bool isInt = false;
@@ -57,25 +68,39 @@ int IniProfileStore::GetProfileInt(const QString& section, const QString& name, 
 }
 
 bool IniProfileStore::WriteProfileInt(const QString& section, const QString& name, int value) {
-    // A corrupt file is replaced; its content held nothing readable.
-    IniText ini = IniText::Parse(ReadText(filePath).value_or(QString()));
-    ini.SetValue(section, name, QString::number(value));
+    if (Written* written = FindPending(section, name)) {
+        written->value = value;
+    } else {
+        pending.push_back({section, name, value});
+    }
+    return true;
+}
 
-    if (!QDir().mkpath(QFileInfo(filePath).absolutePath())) {
+bool IniProfileStore::Commit() {
+    if (pending.empty()) {
+        return true;
+    }
+    // The file as it is now, so lines changed by hand or by another program
+    // since the start are kept too; the same rules as at the start decide
+    // whether it may be replaced.
+    std::optional<IniText> current = Load();
+    if (!current) {
         return false;
     }
-    // QSaveFile writes a temporary file beside the target, flushes it to disk
-    // and renames it over the target only when everything was written.
-    QSaveFile file(filePath);
-    if (!file.open(QIODevice::WriteOnly)) {
+    const QByteArray before = current->ToBytes();
+    for (const Written& written : pending) {
+        current->SetValue(written.section, written.name, QString::number(written.value));
+    }
+    const QByteArray after = current->ToBytes();
+    // A file that already says all this is left untouched.
+    if (after != before && !ReplaceSettingsFile(filePath, after, failureReason)) {
         return false;
     }
-    const QByteArray bytes = ini.ToString().toUtf8();
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    text = std::move(current);
+    loaded = true;
+    pending.clear();
+    failureReason.clear();
+    return true;
 }
 
 } // namespace tw

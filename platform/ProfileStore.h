@@ -1,7 +1,11 @@
 // The settings store: named integers in sections.
 #pragma once
 
+#include "platform/IniText.h"
+
 #include <QString>
+#include <optional>
+#include <vector>
 
 namespace tw {
 
@@ -10,18 +14,30 @@ public:
     virtual ~ProfileStore() = default;
     // The stored value, or `defaultValue` when it is missing or unreadable.
     virtual int GetProfileInt(const QString& section, const QString& name, int defaultValue) = 0;
-    // Stores the value; true when it was written to the store.
+    // Takes the value for the store; false when it was refused. A store may
+    // hold the values until Commit.
     virtual bool WriteProfileInt(const QString& section, const QString& name, int value) = 0;
+    // Saves every value written since the last commit, all at once; true
+    // when they are stored.
+    virtual bool Commit() { return true; }
+    // Where the values are kept, and why the last write or commit failed,
+    // for a message to the user.
+    virtual QString Location() const { return {}; }
+    virtual QString FailureReason() const { return {}; }
 };
 
-// An INI file: "[section]" headers and "name=value" lines. Every write reads
-// the file, changes one value and saves the whole file atomically (a
-// temporary file in the same directory renamed over the old one), so a
-// failed or interrupted save leaves the previous file intact. A value that is
-// not a decimal 32-bit integer reads as the default; names and sections
-// match without regard to case.
+// An INI file: "[section]" headers and "name=value" lines. The file is read
+// once, at the first GetProfileInt; written values are held and saved by
+// Commit in one atomic replacement of the file, which changes only the lines
+// of those values and keeps every other byte. A value that is not a decimal
+// 32-bit integer reads as the default; names and sections match without
+// regard to case. A file that is not a regular file, cannot be read or is
+// larger than kSizeLimit holds no values for the store, and Commit leaves it
+// as it is and fails.
 class IniProfileStore : public ProfileStore {
 public:
+    static constexpr qsizetype kSizeLimit = qsizetype{1024} * 1024;
+
     explicit IniProfileStore(QString filePath) : filePath(std::move(filePath)) {}
 
     // $XDG_CONFIG_HOME (when set and absolute, else ~/.config) /maker/app.conf
@@ -29,11 +45,30 @@ public:
 
     int GetProfileInt(const QString& section, const QString& name, int defaultValue) override;
     bool WriteProfileInt(const QString& section, const QString& name, int value) override;
+    bool Commit() override;
+    QString Location() const override { return filePath; }
+    QString FailureReason() const override { return failureReason; }
 
     const QString& FilePath() const { return filePath; }
 
 private:
+    struct Written {
+        QString section;
+        QString name;
+        int value;
+    };
+
+    // The file's text, or nothing (with failureReason set) when the file is
+    // there but holds no values the store can use.
+    std::optional<IniText> Load();
+    Written* FindPending(const QString& section, const QString& name);
+
     QString filePath;
+    bool loaded = false;
+    std::optional<IniText> text; // as read at the first GetProfileInt
+    // Values written and not yet committed, in the order first written.
+    std::vector<Written> pending;
+    QString failureReason;
 };
 
 } // namespace tw

@@ -107,6 +107,7 @@ void WriteSettings(const QString& file, const StoredSettings& settings) {
     ASSERT_TRUE(store.WriteProfileInt("Turnwise", "Precision", settings.precision));
     ASSERT_TRUE(store.WriteProfileInt("Turnwise", "AngleType", settings.angleType));
     ASSERT_TRUE(store.WriteProfileInt("Turnwise", "OnTop", settings.onTop));
+    ASSERT_TRUE(store.Commit());
 }
 
 TEST(TurnwiseProgram, SigtermClosesTheWindowAndTheSettingsAreWritten) {
