@@ -1,9 +1,12 @@
 #include "app/TerminationSignals.h"
 
+#include <QEvent>
 #include <QSocketNotifier>
+#include <QWidget>
 #include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -19,9 +22,29 @@ void OnTerminationSignal(int signal) {
     errno = savedErrno;
 }
 
+// Calls a function once, the first time a widget is shown.
+class ShowWatcher : public QObject {
+public:
+    ShowWatcher(QWidget& widget, std::function<void()> onShown) : onShown(std::move(onShown)) {
+        widget.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && onShown) {
+            watched->removeEventFilter(this);
+            std::exchange(onShown, nullptr)();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> onShown;
+};
+
 } // namespace
 
-TerminationSignals::TerminationSignals(std::function<void()> onSignal)
+TerminationSignals::TerminationSignals(QWidget& window, std::function<void()> onSignal)
     : onSignal(std::move(onSignal)) {
     int fds[2];
     if (pipe2(fds, O_CLOEXEC | O_NONBLOCK) != 0) {
@@ -29,11 +52,14 @@ TerminationSignals::TerminationSignals(std::function<void()> onSignal)
     }
     readFd = fds[0];
     writeFd = fds[1];
-    gWriteFd = writeFd;
     notifier = std::make_unique<QSocketNotifier>(readFd, QSocketNotifier::Read);
     QObject::connect(notifier.get(), &QSocketNotifier::activated, notifier.get(),
                      [this] { OnReadable(); });
+    showWatcher = std::make_unique<ShowWatcher>(window, [this] { Install(); });
+}
 
+void TerminationSignals::Install() {
+    gWriteFd = writeFd;
     struct sigaction action = {};
     action.sa_handler = OnTerminationSignal;
     sigemptyset(&action.sa_mask);
@@ -57,16 +83,32 @@ TerminationSignals::~TerminationSignals() {
             sigaction(kSignals[i], &previous[i], nullptr);
         }
     }
+    showWatcher.reset();
     notifier.reset();
     gWriteFd = -1;
     close(writeFd);
     close(readFd);
 }
 
-void TerminationSignals::OnReadable() {
+bool TerminationSignals::Drain() {
+    bool any = false;
     unsigned char bytes[16];
-    while (read(readFd, bytes, sizeof bytes) > 0) {
+    while (readFd >= 0 && read(readFd, bytes, sizeof bytes) > 0) {
+        any = true;
     }
+    return any;
+}
+
+bool TerminationSignals::Received() {
+    if (Drain()) {
+        received = true;
+    }
+    return received;
+}
+
+void TerminationSignals::OnReadable() {
+    Drain();
+    received = true;
     if (onSignal) {
         onSignal();
     }

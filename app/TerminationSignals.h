@@ -2,35 +2,51 @@
 // Ctrl+C) into a call on the event loop, so the program can close its window
 // the ordinary way and save its settings. The handler only writes the signal
 // number into a pipe; a socket notifier reads it on the user-interface thread
-// and runs the callback there. A signal the program was started with
-// ignored is left ignored.
+// and runs the callback there.
+//
+// The handlers go in when the window is first shown, as its event loop
+// starts. Before that the signals keep their default action and end the
+// program at once: nothing has changed yet that would need saving, and no
+// loop is running that could take the call. A signal the program was
+// started with ignored is left ignored.
 #pragma once
 
 #include <csignal>
 #include <functional>
 #include <memory>
 
+class QObject;
 class QSocketNotifier;
+class QWidget;
 
 class TerminationSignals {
 public:
-    // Installs the handlers; one object at a time.
-    explicit TerminationSignals(std::function<void()> onSignal);
+    // Installs the handlers when `window` is first shown; one object at a
+    // time.
+    TerminationSignals(QWidget& window, std::function<void()> onSignal);
     // Puts the previous handlers back.
     ~TerminationSignals();
 
     TerminationSignals(const TerminationSignals&) = delete;
     TerminationSignals& operator=(const TerminationSignals&) = delete;
 
+    // Whether a signal has come since the handlers were installed, whether
+    // or not the callback has run yet.
+    bool Received();
+
     static constexpr int kSignals[] = {SIGTERM, SIGHUP, SIGINT};
 
 private:
+    void Install();
+    bool Drain();
     void OnReadable();
 
     std::function<void()> onSignal;
     int readFd = -1;
     int writeFd = -1;
+    bool received = false;
     struct sigaction previous[std::size(kSignals)] = {};
     bool installed[std::size(kSignals)] = {};
     std::unique_ptr<QSocketNotifier> notifier;
+    std::unique_ptr<QObject> showWatcher;
 };

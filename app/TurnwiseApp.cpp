@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFileInfo>
+#include <cstdio>
 
 namespace {
 
@@ -30,6 +31,21 @@ void CloseAsByCloseBox(QWidget& window) {
         }
     }
     window.close();
+}
+
+// One line on stderr: where the settings should have gone and why they did
+// not.
+void ReportSaveFailure(const tw::ProfileStore& store) {
+    QString line = QStringLiteral("Turnwise: could not save settings");
+    if (!store.Location().isEmpty()) {
+        line += QStringLiteral(" to ") + store.Location();
+    }
+    if (!store.FailureReason().isEmpty()) {
+        line += QStringLiteral(": ") + store.FailureReason();
+    }
+    line += QLatin1Char('\n');
+    std::fputs(line.toLocal8Bit().constData(), stderr);
+    std::fflush(stderr);
 }
 
 } // namespace
@@ -55,9 +71,10 @@ bool CTurnwiseApp::InitInstance() {
     CTurnwiseDlg window;
     window.UseStandardDialogs();
     tw::SetMainWindow(&window);
-    // A session ending or Ctrl+C closes the window like its close box, so
-    // the settings below are still written.
-    const TerminationSignals terminationSignals([&window] { CloseAsByCloseBox(window); });
+    // Once the window is up, a session ending or Ctrl+C closes it like its
+    // close box, so the settings below are still written; a signal that
+    // comes while the "Could not save settings!" box is open closes the box.
+    TerminationSignals terminationSignals(window, [&window] { CloseAsByCloseBox(window); });
 
     const Settings stored = ReadSettings(*profileStore);
     window.SetSettings(stored.precision, stored.angleType, stored.onTop);
@@ -66,7 +83,12 @@ bool CTurnwiseApp::InitInstance() {
     Settings held;
     window.GetSettings(held.precision, held.angleType, held.onTop);
     if (!WriteSettings(*profileStore, held)) {
-        tw::ShowMessageBox(QString::fromUtf8(kSaveFailedText), 0);
+        exitCode = 1;
+        if (terminationSignals.Received()) {
+            ReportSaveFailure(*profileStore);
+        } else {
+            tw::ShowMessageBox(QString::fromUtf8(kSaveFailedText), 0);
+        }
     }
     tw::SetMainWindow(nullptr);
     return false;

@@ -1,5 +1,8 @@
 // The application: reads the stored settings, runs the main window, writes
-// the settings back when it has closed, and ends.
+// the settings back when it has closed, and ends. When they cannot be saved
+// a person who closed the window is told in a box; a close that came from a
+// signal (the session ending) has nobody to read one, so it is said in one
+// line on stderr instead.
 #pragma once
 
 #include "platform/ProfileStore.h"
@@ -19,6 +22,10 @@ public:
     // settings out. Returns false: there is nothing left to run afterwards.
     bool InitInstance();
 
+    // The program's exit status after InitInstance: 0, or 1 when the
+    // settings could not be saved.
+    int ExitCode() const { return exitCode; }
+
     // The executable's file name without its extension.
     static QString ApplicationName();
 
@@ -27,4 +34,5 @@ private:
     void SetRegistryKey(const QString& maker);
 
     std::unique_ptr<tw::ProfileStore> profileStore;
+    int exitCode = 0;
 };

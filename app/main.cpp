@@ -14,5 +14,5 @@ int main(int argc, char** argv) {
                               QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
     CTurnwiseApp app;
     app.InitInstance();
-    return 0;
+    return app.ExitCode();
 }

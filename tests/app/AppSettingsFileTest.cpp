@@ -1,18 +1,21 @@
 // A settings file that cannot be read or written: the program starts with
 // its defaults where it cannot read, shows one "Could not save settings!"
-// where it cannot write, and a readable-but-damaged file is replaced by a
-// sound one.
+// where it cannot write, and a readable-but-damaged file gains sound values
+// while its other lines stay as they were. A file that is not a regular
+// file, or is too large to be settings, is left exactly as it is.
 #include "AppFixture.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <sys/stat.h>
 
 namespace app_test {
 namespace {
 
-enum class Place { File, Directory, InsideAFile };
+enum class Place { File, Directory, InsideAFile, Fifo };
 
 struct Case {
     const char* what;
@@ -40,6 +43,9 @@ TEST_F(AppTest, UnreadableSettingsStartWithDefaultsAndUnwritableOnesShowOneBox) 
          true},
         {"not integers", Place::File, "[Turnwise]\nPrecision=2.5\nAngleType=degrees\nOnTop=yes\n",
          true},
+        {"over 1 MiB", Place::File,
+         "[Turnwise]\nPrecision=5\n" + QByteArray(tw::IniProfileStore::kSizeLimit, ';'), false},
+        {"a FIFO", Place::Fifo, "", false},
         {"a directory in place of the file", Place::Directory, "", false},
         {"a file in place of the folder", Place::InsideAFile, "", false},
     };
@@ -57,6 +63,9 @@ TEST_F(AppTest, UnreadableSettingsStartWithDefaultsAndUnwritableOnesShowOneBox) 
         }
         case Place::Directory:
             ASSERT_TRUE(QDir(config.path()).mkdir(QStringLiteral("Turnwise.conf")));
+            break;
+        case Place::Fifo:
+            ASSERT_EQ(::mkfifo(path.toUtf8().constData(), 0600), 0);
             break;
         case Place::InsideAFile: {
             QFile blocker(config.filePath(QStringLiteral("quillfen")));
@@ -87,7 +96,18 @@ TEST_F(AppTest, UnreadableSettingsStartWithDefaultsAndUnwritableOnesShowOneBox) 
         } else {
             ASSERT_EQ(boxes.size(), 1u);
             EXPECT_EQ(boxes[0].text, "Could not save settings!");
+            if (c.place == Place::File) {
+                QFile file(path);
+                ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+                EXPECT_TRUE(file.readAll() == c.contents);
+            }
+            EXPECT_EQ(QFileInfo(path).isFile(), c.place == Place::File);
+            EXPECT_EQ(QFileInfo(path).isDir(), c.place == Place::Directory);
+            struct stat status = {};
+            EXPECT_EQ(::stat(path.toUtf8().constData(), &status) == 0 && S_ISFIFO(status.st_mode),
+                      c.place == Place::Fifo);
         }
+        EXPECT_EQ(app.ExitCode(), c.writable ? 0 : 1);
     }
 }
 

@@ -2,6 +2,8 @@
 // whichever way it closed.
 #include "AppFixture.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QTemporaryDir>
 #include <csignal>
@@ -139,6 +141,56 @@ TEST_F(AppTest, EveryWayOfClosingWritesTheSettings) {
         EXPECT_EQ(record.values, written);
     }
     EXPECT_TRUE(boxes.empty());
+}
+
+// Nobody may be there to read a box when a signal closed the window (the
+// session is ending): a failed save is said on stderr instead and the
+// program ends at once. A person who closed it sees the box; a signal that
+// comes while that box is open closes it.
+TEST_F(AppTest, AFailedSaveShowsTheBoxOnlyWhenAPersonClosedTheWindow) {
+    {
+        SCOPED_TRACE("SIGTERM");
+        StoreRecord record;
+        record.refusedWrites = {"AngleType"};
+        CTurnwiseApp app(std::make_unique<MemoryStore>(record));
+        Run(app, [](CTurnwiseDlg& window) { Signal(window, SIGTERM); });
+        EXPECT_EQ(record.writes, kWriteOrder);
+        EXPECT_TRUE(boxes.empty());
+        EXPECT_EQ(app.ExitCode(), 1);
+    }
+    {
+        SCOPED_TRACE("Exit, then SIGTERM over the real box");
+        StoreRecord record;
+        record.refusedWrites = {"AngleType"};
+        CTurnwiseApp app(std::make_unique<MemoryStore>(record));
+        const tw::MessageBoxHook hook = tw::SetMessageBoxHook({});
+        bool boxSeen = false;
+        QTimer signalOverTheBox;
+        signalOverTheBox.setInterval(20);
+        QObject::connect(&signalOverTheBox, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            auto* window = qobject_cast<QWidget*>(tw::MainWindow());
+            if (box != nullptr && box->isVisible() && window != nullptr && !window->isVisible()) {
+                boxSeen = true;
+                signalOverTheBox.stop();
+                std::raise(SIGTERM);
+            }
+        });
+        signalOverTheBox.start();
+        QTimer safety;
+        safety.setSingleShot(true);
+        QObject::connect(&safety, &QTimer::timeout, [] {
+            if (QWidget* box = QApplication::activeModalWidget()) {
+                ADD_FAILURE() << "the box stayed open after SIGTERM";
+                box->close();
+            }
+        });
+        safety.start(10000);
+        Run(app, [](CTurnwiseDlg& window) { Click(window, kExit); });
+        tw::SetMessageBoxHook(hook);
+        EXPECT_TRUE(boxSeen);
+        EXPECT_EQ(app.ExitCode(), 1);
+    }
 }
 
 TEST_F(AppTest, ASignalIgnoredAtStartStaysIgnored) {

@@ -1,17 +1,22 @@
 // The real program, ended by SIGTERM as a desktop session ends it, still
 // writes its settings; two copies ending one after the other leave the last
-// one's.
+// one's. A signal at any stage ends it; where the settings cannot be saved
+// the signal's close says so in one line on stderr.
 #include "platform/ProfileStore.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
+#include <functional>
 #include <gtest/gtest.h>
 #include <ostream>
+#include <sys/stat.h>
 
 namespace {
 
@@ -40,15 +45,41 @@ bool CatchesSignal(qint64 pid, int signal) {
     return false;
 }
 
+// The environment of a copy: settings under `configHome`, no display
+// other than Qt's offscreen one, messages in English.
+QProcessEnvironment ProgramEnvironment(const QString& configHome) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_CONFIG_HOME", configHome);
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.remove("DISPLAY");
+    environment.remove("WAYLAND_DISPLAY");
+    environment.insert("LC_ALL", "C");
+    return environment;
+}
+
+// The lines of the program's own messages on stderr (Qt adds some of its
+// own, such as a note about XDG_RUNTIME_DIR).
+QStringList OwnLines(const QByteArray& standardError) {
+    QStringList own;
+    for (const QString& line : QString::fromLocal8Bit(standardError).split('\n')) {
+        if (line.startsWith("Turnwise:")) {
+            own.append(line);
+        }
+    }
+    return own;
+}
+
 // One copy of the program, offscreen, with its settings under `configHome`.
 class RunningCopy {
 public:
-    explicit RunningCopy(const QString& configHome) {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("XDG_CONFIG_HOME", configHome);
-        environment.insert("QT_QPA_PLATFORM", "offscreen");
+    explicit RunningCopy(const QString& configHome, const QStringList& arguments = {},
+                         const std::function<void(QProcessEnvironment&)>& adjust = {}) {
+        QProcessEnvironment environment = ProgramEnvironment(configHome);
+        if (adjust) {
+            adjust(environment);
+        }
         program.setProcessEnvironment(environment);
-        program.start(ProgramPath(), {});
+        program.start(ProgramPath(), arguments);
     }
     ~RunningCopy() {
         if (program.state() != QProcess::NotRunning) {
@@ -82,6 +113,8 @@ public:
         }
         return ::testing::AssertionSuccess();
     }
+
+    QProcess& Process() { return program; }
 
 private:
     QProcess program;
@@ -141,6 +174,104 @@ TEST(TurnwiseProgram, TwoCopiesEndingOneAfterTheOtherLeaveTheLastOnesValues) {
     EXPECT_EQ(ReadSettings(file), (StoredSettings{5, 0, 0}));
     ASSERT_TRUE(second.Terminate());
     EXPECT_EQ(ReadSettings(file), (StoredSettings{7, 1, 0}));
+}
+
+// A settings file that is a FIFO once made the program wait, before any
+// window, for a writer that never came, and a signal could not end it then
+// (its handler waited for a loop that was not running yet). Now the FIFO
+// reads as no settings and a signal ends the program whatever it is doing.
+TEST(TurnwiseProgram, ASignalEndsTheProgramAtEveryStage) {
+    struct Case {
+        int signal;
+        int delayMs; // after the start
+    };
+    const Case cases[] = {{SIGTERM, 0},    {SIGTERM, 50}, {SIGTERM, 200},
+                          {SIGTERM, 1000}, {SIGINT, 100}, {SIGHUP, 600}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "signal " << c.signal << " after " << c.delayMs << " ms");
+        QTemporaryDir config;
+        ASSERT_TRUE(config.isValid());
+        ASSERT_TRUE(QDir().mkpath(config.path() + "/quillfen"));
+        const QString file = config.path() + "/quillfen/Turnwise.conf";
+        ASSERT_EQ(::mkfifo(file.toUtf8().constData(), 0600), 0);
+
+        RunningCopy copy(config.path());
+        QProcess& program = copy.Process();
+        ASSERT_TRUE(program.waitForStarted(10000));
+        QTest::qWait(c.delayMs);
+        QElapsedTimer clock;
+        clock.start();
+        ::kill(static_cast<pid_t>(program.processId()), c.signal);
+        ASSERT_TRUE(program.waitForFinished(10000)) << "still running";
+        EXPECT_LT(clock.elapsed(), 5000);
+        // Before the window the signal's own action ends it; once the
+        // window is up it closes and says that the FIFO took no settings.
+        if (program.exitStatus() == QProcess::NormalExit) {
+            EXPECT_EQ(program.exitCode(), 1);
+            EXPECT_EQ(OwnLines(program.readAllStandardError()),
+                      QStringList{"Turnwise: could not save settings to " + file +
+                                  ": not a regular file"});
+        } else {
+            EXPECT_EQ(program.exitCode(), c.signal);
+        }
+        struct stat status = {};
+        EXPECT_TRUE(::stat(file.toUtf8().constData(), &status) == 0 && S_ISFIFO(status.st_mode));
+    }
+}
+
+// Nobody is there to read a box when the session ends: the failure is said
+// in one line on stderr, with the path and the reason, and the program ends.
+TEST(TurnwiseProgram, SigtermWhenTheSettingsCannotBeSavedSaysSoOnStderrAndEnds) {
+    struct Case {
+        const char* what;
+        std::function<void(const QString& folder)> make;
+        QString reason;
+    };
+    const Case cases[] = {
+        {"a FIFO",
+         [](const QString& folder) {
+             QDir().mkpath(folder);
+             ::mkfifo((folder + "/Turnwise.conf").toUtf8().constData(), 0600);
+         },
+         "not a regular file"},
+        {"a file where the folder goes",
+         [](const QString& folder) {
+             QFile blocker(folder);
+             ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+         },
+         "Not a directory"},
+        {"a file over 1 MiB",
+         [](const QString& folder) {
+             QDir().mkpath(folder);
+             QFile file(folder + "/Turnwise.conf");
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+             file.write("[Turnwise]\nPrecision=5\n" + QByteArray(1024 * 1024, ';'));
+         },
+         "the file is larger than 1 MiB and was left as it is"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir config;
+        ASSERT_TRUE(config.isValid());
+        const QString folder = config.path() + "/quillfen";
+        c.make(folder);
+        const QFileInfo before(folder + "/Turnwise.conf");
+
+        RunningCopy copy(config.path());
+        ASSERT_TRUE(copy.WaitUntilReady());
+        QProcess& program = copy.Process();
+        ::kill(static_cast<pid_t>(program.processId()), SIGTERM);
+        ASSERT_TRUE(program.waitForFinished(10000)) << "still running: a box nobody sees?";
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), 1);
+        EXPECT_EQ(OwnLines(program.readAllStandardError()),
+                  QStringList{"Turnwise: could not save settings to " + folder +
+                              "/Turnwise.conf: " + c.reason});
+        const QFileInfo after(folder + "/Turnwise.conf");
+        EXPECT_EQ(after.size(), before.size());
+        EXPECT_EQ(after.lastModified(), before.lastModified());
+    }
 }
 
 } // namespace
