@@ -1,7 +1,8 @@
 // The real program, ended by SIGTERM as a desktop session ends it, still
 // writes its settings; two copies ending one after the other leave the last
 // one's. A signal at any stage ends it; where the settings cannot be saved
-// the signal's close says so in one line on stderr.
+// the signal's close says so in one line on stderr. Its command line and a
+// missing display are answered before any window.
 #include "platform/ProfileStore.h"
 
 #include <QCoreApplication>
@@ -67,6 +68,17 @@ QStringList OwnLines(const QByteArray& standardError) {
         }
     }
     return own;
+}
+
+// Waits up to 10 s for `program` to end; past that, ends it and waits for it
+// all the same, so its files are never removed under it.
+bool WaitForEnd(QProcess& program) {
+    if (program.waitForFinished(10000)) {
+        return true;
+    }
+    program.kill();
+    program.waitForFinished(-1);
+    return false;
 }
 
 // One copy of the program, offscreen, with its settings under `configHome`.
@@ -272,6 +284,114 @@ TEST(TurnwiseProgram, SigtermWhenTheSettingsCannotBeSavedSaysSoOnStderrAndEnds) 
         EXPECT_EQ(after.size(), before.size());
         EXPECT_EQ(after.lastModified(), before.lastModified());
     }
+}
+
+// The command line and a missing display are answered before Qt is set up,
+// so neither needs a display.
+TEST(TurnwiseProgram, HelpVersionBadOptionsAndNoDisplayAreAnsweredWithoutAWindow) {
+    const QString noDisplay =
+        "Turnwise: no display; set DISPLAY or WAYLAND_DISPLAY, or use turnwise-calc";
+    struct Case {
+        const char* what;
+        QStringList arguments;
+        std::function<void(QProcessEnvironment&)> adjust;
+        int exitCode;
+        QString standardOutputStart; // empty: nothing on stdout
+        QString lastErrorLine;       // of the program's own lines
+        bool toDevFull = false;
+    };
+    const auto withoutDisplay = [](QProcessEnvironment& environment) {
+        environment.remove("QT_QPA_PLATFORM");
+    };
+    const auto unreachableX = [](QProcessEnvironment& environment) {
+        environment.insert("QT_QPA_PLATFORM", "xcb");
+        environment.insert("DISPLAY", ":4999");
+    };
+    const Case cases[] = {
+        {"--help", {"--help"}, withoutDisplay, 0, "Usage: Turnwise", ""},
+        {"-h", {"-h"}, withoutDisplay, 0, "Usage: Turnwise", ""},
+        {"--version", {"--version"}, withoutDisplay, 0, "Turnwise 1.0\n", ""},
+        {"--help after a bad option", {"--bogus", "--help"}, withoutDisplay, 0, "Usage:", ""},
+        {"an unknown option",
+         {"--bogus"},
+         {},
+         2,
+         "",
+         "Turnwise: unknown option '--bogus'; see 'Turnwise --help'"},
+        {"a Qt option without its value",
+         {"-platform"},
+         {},
+         2,
+         "",
+         "Turnwise: option '-platform' needs a value; see 'Turnwise --help'"},
+        {"an operand",
+         {"file.txt"},
+         {},
+         2,
+         "",
+         "Turnwise: unexpected argument 'file.txt'; see 'Turnwise --help'"},
+        {"no display named", {}, withoutDisplay, 1, "", noDisplay},
+        {"an X display that cannot be reached", {}, unreachableX, 1, "", noDisplay},
+        {"--help into a full disk",
+         {"--help"},
+         withoutDisplay,
+         1,
+         "",
+         "Turnwise: cannot write output: No space left on device",
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir config;
+        ASSERT_TRUE(config.isValid());
+        QProcessEnvironment environment = ProgramEnvironment(config.path());
+        if (c.adjust) {
+            c.adjust(environment);
+        }
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        if (c.toDevFull) {
+            program.setStandardOutputFile("/dev/full");
+        }
+        program.start(ProgramPath(), c.arguments);
+        ASSERT_TRUE(WaitForEnd(program)) << "still running";
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), c.exitCode);
+        const QString output = QString::fromUtf8(program.readAllStandardOutput());
+        if (c.standardOutputStart.isEmpty()) {
+            EXPECT_TRUE(output.isEmpty()) << output.toStdString();
+        } else {
+            EXPECT_TRUE(output.startsWith(c.standardOutputStart)) << output.toStdString();
+        }
+        const QStringList own = OwnLines(program.readAllStandardError());
+        EXPECT_EQ(own.isEmpty() ? QString() : own.last(), c.lastErrorLine);
+        EXPECT_LE(own.size(), 1);
+        EXPECT_FALSE(QFileInfo::exists(config.path() + "/quillfen"));
+    }
+}
+
+TEST(TurnwiseProgram, HelpNamesTheSettingsFileTheCommandLineCalculatorAndTheManual) {
+    QProcess program;
+    program.start(ProgramPath(), {"--help"});
+    ASSERT_TRUE(WaitForEnd(program)) << "still running";
+    const QString help = QString::fromUtf8(program.readAllStandardOutput());
+    for (const char* part :
+         {"--version", "quillfen/Turnwise.conf", "turnwise-calc", "Turnwise(1)", "-platform"}) {
+        EXPECT_TRUE(help.contains(part)) << part;
+    }
+}
+
+// Qt's own options still reach Qt: -platform picks the platform with no
+// display in the environment.
+TEST(TurnwiseProgram, QtsOwnOptionsStillWork) {
+    QTemporaryDir config;
+    ASSERT_TRUE(config.isValid());
+    RunningCopy program(
+        config.path(), {"-platform", "offscreen", "--reverse"},
+        [](QProcessEnvironment& environment) { environment.remove("QT_QPA_PLATFORM"); });
+    ASSERT_TRUE(program.WaitUntilReady());
+    ASSERT_TRUE(program.Terminate());
+    EXPECT_EQ(ReadSettings(config.path() + "/quillfen/Turnwise.conf"), (StoredSettings{2, 0, 0}));
 }
 
 } // namespace
