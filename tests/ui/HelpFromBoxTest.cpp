@@ -89,7 +89,11 @@ TEST_F(HelpFromBoxTest, StaysOpenAndUsableAfterTheBoxIsClosed) {
                 if (ask == Ask::HelpButton) {
                     QTest::mouseClick(box.HelpButton(), Qt::LeftButton);
                 } else {
-                    QTest::keyClick(box.focusWidget(), Qt::Key_F1);
+                    // The box gives its first button the focus once shown;
+                    // under load that can come a moment after it is active.
+                    EXPECT_TRUE(QTest::qWaitFor([&] { return box.focusWidget() != nullptr; }));
+                    QTest::keyClick(box.focusWidget() != nullptr ? box.focusWidget() : &box,
+                                    Qt::Key_F1);
                 }
                 help = ShownHelpWindow();
                 if (help != nullptr) {
