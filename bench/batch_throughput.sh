@@ -6,13 +6,12 @@
 # program is about to wait for input).
 #
 #   bench/batch_throughput.sh [PATH/TO/turnwise-calc] [LINES]
+#   bench/batch_throughput.sh --generate FILE [LINES]   (only write the requests)
 set -euo pipefail
-calc="${1:-build/release/cli/turnwise-calc}"
-lines="${2:-1000000}"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
 
-awk -v n="$lines" 'BEGIN {
+# generate LINES FILE: the mix of requests.
+generate() {
+awk -v n="$1" 'BEGIN {
   split("add subtract multiply divide dot cross angle length normalise reflect sin cos tan invert rotate convert pi", ops, " ")
   for (i = 0; i < n; i++) {
     op = ops[i % 17 + 1]
@@ -28,7 +27,18 @@ awk -v n="$lines" 'BEGIN {
     if (i % 1000 == 7) { print "{\"op\":\"frob\"}"; continue }
     printf "{\"op\":\"%s\",\"a\":\"%s\",\"b\":\"%s\",\"precision\":%d%s}\n", op, a, b, i % 10, extra
   }
-}' > "$work/requests.jsonl"
+}' > "$2"
+}
+
+if [ "${1:-}" = --generate ]; then
+  generate "${3:-1000000}" "$2"
+  exit 0
+fi
+calc="${1:-build/release/cli/turnwise-calc}"
+lines="${2:-1000000}"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+generate "$lines" "$work/requests.jsonl"
 
 echo "lines: $(wc -l < "$work/requests.jsonl"), bytes: $(wc -c < "$work/requests.jsonl")"
 hyperfine --warmup 1 --runs 5 --export-json "$work/null.json" \
