@@ -1,55 +1,87 @@
 #include "cli/BatchLine.h"
 
 #include "cli/BatchRequestReader.h"
+#include "cli/JsonPlainText.h"
+#include "cli/PlainRequestReader.h"
 
+#include <charconv>
 #include <nlohmann/json.hpp>
 
 namespace {
 
 using json = nlohmann::json;
 
-// Any byte sequence is written: invalid UTF-8 becomes U+FFFD.
-std::string Dump(const json& object) {
-    return object.dump(-1, ' ', false, json::error_handler_t::replace);
-}
-
-// Result texts hold only digits, '-', '.', spaces and letters, which need no
-// escaping; anything else goes through the library.
-bool NeedsNoEscaping(std::string_view text) {
-    for (unsigned char c : text) {
-        if (c < 0x20 || c >= 0x7f || c == '"' || c == '\\') {
-            return false;
+// Appends `text` as a JSON string. Result texts, error messages and most
+// reasons are plain; of the rest, printable ASCII needs only '"' and '\'
+// escaped, and anything else goes through the library, which writes invalid
+// UTF-8 as U+FFFD.
+void AppendJsonString(std::string& out, std::string_view text) {
+    const std::size_t plain = jsonplain::PlainPrefix<jsonplain::Quote::Special>(text);
+    if (plain == text.size()) {
+        out += '"';
+        out += text;
+        out += '"';
+        return;
+    }
+    for (unsigned char c : text.substr(plain)) {
+        if (c < 0x20 || c >= 0x7f) {
+            out += json(text).dump(-1, ' ', false, json::error_handler_t::replace);
+            return;
         }
     }
-    return true;
+    out += '"';
+    for (char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+        }
+        out += c;
+    }
+    out += '"';
 }
 
-std::string ResultLine(const std::string& result) {
-    if (!NeedsNoEscaping(result)) {
-        return Dump(json{{"result", result}});
-    }
-    std::string line;
-    line.reserve(result.size() + 13);
-    line += "{\"result\":\"";
-    line += result;
-    line += "\"}";
-    return line;
+void AppendInvalid(std::string& out, std::string_view reason) {
+    out += "{\"invalid\":";
+    AppendJsonString(out, reason);
+    out += '}';
 }
 
 } // namespace
 
+void BatchLineAnswerer::Answer(std::string_view line, std::string& out) {
+    if (!ReadPlainRequest(line, fields)) {
+        ReadBatchRequest(line, fields);
+    }
+    if (fields.Invalid()) {
+        AppendInvalid(out, *fields.Invalid());
+        return;
+    }
+    if (!fields.SawOp()) {
+        AppendInvalid(out, "\"op\" is missing");
+        return;
+    }
+    if (const auto error = Execute(fields.Request(), state)) {
+        out += "{\"error\":";
+        AppendJsonString(out, error->message);
+        out += ",\"help_id\":";
+        char digits[16];
+        out.append(digits, std::to_chars(digits, digits + sizeof digits, error->helpId).ptr);
+        out += '}';
+        return;
+    }
+    out += "{\"result\":";
+    AppendJsonString(out, state.resultText);
+    out += '}';
+}
+
 std::string AnswerBatchLine(std::string_view line) {
-    auto request = ReadBatchRequest(line);
-    if (const auto* invalid = std::get_if<InvalidLine>(&request)) {
-        return Dump(json{{"invalid", invalid->reason}});
-    }
-    const CalcOutcome outcome = Execute(std::get<CalcRequest>(request));
-    if (outcome.error) {
-        return Dump(json{{"error", outcome.error->message}, {"help_id", outcome.error->helpId}});
-    }
-    return ResultLine(outcome.result);
+    BatchLineAnswerer answerer;
+    std::string answer;
+    answerer.Answer(line, answer);
+    return answer;
 }
 
 std::string AnswerOverlongLine() {
-    return Dump(json{{"invalid", "line too long"}});
+    std::string answer;
+    AppendInvalid(answer, "line too long");
+    return answer;
 }

@@ -3,32 +3,52 @@
 #include "cli/BatchLine.h"
 
 #include <string>
+#include <string_view>
 
 namespace {
 
+// Answers are gathered here and handed to the stream in pieces of about this
+// size, or sooner when input is to be read.
+constexpr std::size_t kPendingSize = std::size_t{1} << 16;
+
 // Blank lines (nothing but spaces, tabs or a carriage return) are skipped.
-bool IsBlank(const std::string& line) {
-    return line.find_first_not_of(" \t\r") == std::string::npos;
+bool IsBlank(std::string_view line) {
+    return line.find_first_not_of(" \t\r") == std::string_view::npos;
+}
+
+// Hands `pending` to `out` and empties it; false once `out` went bad.
+bool Hand(std::string& pending, std::ostream& out) {
+    out.write(pending.data(), static_cast<std::streamsize>(pending.size()));
+    pending.clear();
+    return static_cast<bool>(out);
 }
 
 } // namespace
 
 BatchEnd RunBatchLoop(LineReader& input, std::ostream& out) {
-    input.BeforeEachRead([&out] { return static_cast<bool>(out.flush()); });
+    std::string pending;
+    pending.reserve(kPendingSize + 256);
+    input.BeforeEachRead([&] { return Hand(pending, out) && out.flush(); });
+    BatchLineAnswerer answerer;
     std::string line;
-    while (out) {
+    while (true) {
         const LineReader::Status status = input.Next(line);
         if (status == LineReader::Status::End || status == LineReader::Status::Stopped) {
-            if (!out.flush()) {
+            if (!Hand(pending, out) || !out.flush()) {
                 break;
             }
             return status == LineReader::Status::End ? BatchEnd::InputEnded
                                                      : BatchEnd::InputStopped;
         }
         if (status == LineReader::Status::TooLong) {
-            out << AnswerOverlongLine() << '\n';
+            pending += AnswerOverlongLine();
+            pending += '\n';
         } else if (!IsBlank(line)) {
-            out << AnswerBatchLine(line) << '\n';
+            answerer.Answer(line, pending);
+            pending += '\n';
+        }
+        if (pending.size() >= kPendingSize && !Hand(pending, out)) {
+            break;
         }
     }
     return BatchEnd::OutputFailed;

@@ -1,7 +1,7 @@
 #include "cli/BatchRequestReader.h"
 
-#include <climits>
-#include <optional>
+#include <nlohmann/json.hpp>
+#include <string>
 
 namespace {
 
@@ -10,139 +10,59 @@ using json = nlohmann::json;
 // The library's error id for a number it reads as an infinite double.
 constexpr int kNumberOverflow = 406;
 
-// The events of one line's parse. Every handler returns false to stop the
-// parse at the first thing that makes the line invalid.
+// The events of one line's parse, handed to the fields. Every handler returns
+// false to stop the parse at the first thing that makes the line invalid.
 class RequestEvents : public nlohmann::json_sax<json> {
 public:
-    CalcRequest request;
-    std::optional<std::string> invalid;
-    bool sawOp = false;
+    explicit RequestEvents(BatchRequestFields& fields) : fields(fields) {}
+
     // The parse stopped at a number beyond the range of a double, which the
     // library refuses although it is valid JSON.
     bool numberOverflow = false;
 
-    bool null() override { return Value(Type::Null); }
-    bool boolean(bool value) override {
-        if (!Value(Type::Boolean)) {
-            return false;
-        }
-        if (field == "degrees") {
-            request.degrees = value;
-        } else if (field == "inverse") {
-            request.inverse = value;
-        }
-        return true;
-    }
+    bool null() override { return InObject() && fields.Null(); }
+    bool boolean(bool value) override { return InObject() && fields.Boolean(value); }
     bool number_integer(number_integer_t value) override {
-        if (!Value(Type::Integer)) {
-            return false;
-        }
-        if (field == "precision") {
-            request.precision = value > INT_MAX   ? INT_MAX
-                                : value < INT_MIN ? INT_MIN
-                                                  : static_cast<int>(value);
-        }
-        return true;
+        return InObject() && fields.Integer(value);
     }
     bool number_unsigned(number_unsigned_t value) override {
-        if (!Value(Type::Integer)) {
-            return false;
-        }
-        if (field == "precision") {
-            request.precision = value > INT_MAX ? INT_MAX : static_cast<int>(value);
-        }
-        return true;
+        return InObject() && fields.Unsigned(value);
     }
     // An integer too large for 64 bits arrives here, still written as one.
     bool number_float(number_float_t, const string_t& text) override {
-        const bool integral = text.find_first_of(".eE") == string_t::npos;
-        if (!Value(integral ? Type::Integer : Type::Float)) {
-            return false;
-        }
-        if (field == "precision") {
-            request.precision = text.starts_with('-') ? INT_MIN : INT_MAX;
-        }
-        return true;
+        return InObject() && fields.Number(text);
     }
-    bool string(string_t& value) override {
-        if (!Value(Type::String)) {
-            return false;
-        }
-        if (field == "op") {
-            sawOp = true;
-            request.op = FindOperation(std::string_view(value));
-            if (request.op == nullptr) {
-                return Invalid(value.size() <= 32 ? "unknown op \"" + value + "\"" : "unknown op");
-            }
-        } else if (field == "a") {
-            request.a = std::move(value);
-        } else if (field == "b") {
-            request.b = std::move(value);
-        } else if (field == "axes") {
-            const auto axes = ParseAxes(value);
-            if (!axes) {
-                return Invalid("\"axes\" must be letters from xyz");
-            }
-            request.axes = *axes;
-        }
-        return true;
-    }
-    bool binary(binary_t&) override { return Value(Type::Nested); }
+    bool string(string_t& value) override { return InObject() && fields.String(value); }
+    bool binary(binary_t&) override { return InObject() && fields.Nested(); }
     bool start_object(std::size_t) override {
         if (depth == 0) {
             depth = 1;
             return true;
         }
-        return Value(Type::Nested);
+        return fields.Nested();
     }
     bool key(string_t& name) override {
-        field = std::move(name);
+        fields.Key(name);
         return true;
     }
     bool end_object() override {
         depth = 0;
         return true;
     }
-    bool start_array(std::size_t) override { return Value(Type::Nested); }
+    bool start_array(std::size_t) override { return InObject() && fields.Nested(); }
     bool end_array() override { return true; }
     bool parse_error(std::size_t position, const std::string&,
                      const nlohmann::detail::exception& error) override {
         numberOverflow = error.id == kNumberOverflow;
-        if (!invalid) {
-            invalid = "not valid JSON (at byte " + std::to_string(position) + ")";
-        }
-        return false;
+        return fields.Fail("not valid JSON (at byte " + std::to_string(position) + ")");
     }
 
 private:
-    enum class Type { Null, Boolean, Integer, Float, String, Nested };
+    // A value outside an object means the line is no object.
+    bool InObject() { return depth != 0 || fields.Fail("not a JSON object"); }
 
-    // Checks a value's type against the field it belongs to; a value outside
-    // an object means the line is no object. Unknown fields take any value
-    // but a nested one.
-    bool Value(Type type) {
-        if (depth == 0) {
-            return Invalid("not a JSON object");
-        }
-        if (field == "op" || field == "a" || field == "b" || field == "axes") {
-            return type == Type::String || Invalid("\"" + field + "\" must be a string");
-        }
-        if (field == "precision") {
-            return type == Type::Integer || Invalid("\"precision\" must be an integer");
-        }
-        if (field == "degrees" || field == "inverse") {
-            return type == Type::Boolean || Invalid("\"" + field + "\" must be true or false");
-        }
-        return type != Type::Nested || Invalid("\"" + field + "\" must not be nested");
-    }
-
-    bool Invalid(std::string reason) {
-        invalid = std::move(reason);
-        return false;
-    }
-
+    BatchRequestFields& fields;
     int depth = 0;
-    std::string field; // the name of the value being read
 };
 
 bool IsDigit(char c) {
@@ -190,7 +110,8 @@ bool IsJsonNumber(std::string_view token) {
 // another one changes how the compiler inlines the shared lexer, and costs
 // every line.
 bool OverflowsDouble(std::string_view token) {
-    RequestEvents probe;
+    BatchRequestFields fields;
+    RequestEvents probe(fields);
     json::sax_parse(token.data(), token.data() + token.size(), &probe);
     return probe.numberOverflow;
 }
@@ -243,34 +164,35 @@ std::string TameHugeNumbers(std::string_view line) {
     return tamed;
 }
 
-std::variant<CalcRequest, InvalidLine> Outcome(bool parsed, RequestEvents& events) {
-    if (!parsed || events.invalid) {
-        return InvalidLine{events.invalid.value_or("not valid JSON")};
+// Reads `text` into `fields`; false when the parse failed.
+bool Parse(std::string_view text, BatchRequestFields& fields, bool& numberOverflow) {
+    fields.Reset();
+    RequestEvents events(fields);
+    const bool parsed = json::sax_parse(text.begin(), text.end(), &events);
+    numberOverflow = events.numberOverflow;
+    if (!parsed) {
+        fields.Fail("not valid JSON");
     }
-    if (!events.sawOp) {
-        return InvalidLine{"\"op\" is missing"};
-    }
-    return std::move(events.request);
+    return parsed;
 }
 
 } // namespace
 
-std::variant<CalcRequest, InvalidLine> ReadBatchRequest(std::string_view line) {
+void ReadBatchRequest(std::string_view line, BatchRequestFields& fields) {
     // The library's lexer takes a NUL byte for the end of input and would
     // ignore whatever follows it; JSON allows no raw NUL anywhere.
     if (const auto nul = line.find('\0'); nul != std::string_view::npos) {
-        return InvalidLine{"not valid JSON (NUL at byte " + std::to_string(nul) + ")"};
+        fields.Reset();
+        fields.Fail("not valid JSON (NUL at byte " + std::to_string(nul) + ")");
+        return;
     }
-    RequestEvents events;
-    const bool parsed = json::sax_parse(line.begin(), line.end(), &events);
-    if (!events.numberOverflow) {
-        return Outcome(parsed, events);
+    bool numberOverflow = false;
+    Parse(line, fields, numberOverflow);
+    if (numberOverflow) {
+        // Rare: the parse stopped at a valid number beyond the range of a
+        // double. Read the line again with every such number in range, so
+        // the rest of the line is read too and such a number counts as any
+        // other.
+        Parse(TameHugeNumbers(line), fields, numberOverflow);
     }
-    // Rare: the parse stopped at a valid number beyond the range of a double.
-    // Read the line again with every such number in range, so the rest of
-    // the line is read too and such a number counts as any other.
-    const std::string tamed = TameHugeNumbers(line);
-    RequestEvents again;
-    const bool parsedAgain = json::sax_parse(tamed.data(), tamed.data() + tamed.size(), &again);
-    return Outcome(parsedAgain, again);
 }

@@ -2,8 +2,7 @@
 
 #include <climits>
 
-CalcOutcome Execute(const CalcRequest& request) {
-    CalcState state;
+std::optional<CalcError> Execute(const CalcRequest& request, CalcState& state) {
     state.aText = request.a;
     state.bText = request.b;
     state.precision = request.precision;
@@ -13,8 +12,13 @@ CalcOutcome Execute(const CalcRequest& request) {
     if (request.op->code == CalcOp::Reflect) {
         inputs.askReflectAxes = [axes = request.axes] { return axes; };
     }
+    return RunOperation(request.op->code, state, inputs);
+}
+
+CalcOutcome Execute(const CalcRequest& request) {
+    CalcState state;
     CalcOutcome outcome;
-    outcome.error = RunOperation(request.op->code, state, inputs);
+    outcome.error = Execute(request, state);
     if (!outcome.error) {
         outcome.result = std::move(state.resultText);
     }

@@ -27,6 +27,10 @@ struct CalcOutcome {
 
 CalcOutcome Execute(const CalcRequest& request);
 
+// Runs `request` in `state`, whose strings keep their capacity from one call
+// to the next: the Result text is left in state.resultText.
+std::optional<CalcError> Execute(const CalcRequest& request, CalcState& state);
+
 // Reads AXES, any letters from "xyz" (each may repeat; empty chooses none).
 std::optional<ReflectAxes> ParseAxes(std::string_view text);
 

@@ -4,9 +4,13 @@
 // answers to the input's lines taken one by one: one answer per non-blank line
 // (a line over the limit answered as too long), in order, however the reads
 // split the lines. Each answer is one JSON object of one of the three forms.
+// Every line the quick reader of the plain form reads, it reads exactly as the
+// JSON library's reader does.
 #include "cli/BatchLine.h"
 #include "cli/BatchLoop.h"
+#include "cli/BatchRequestReader.h"
 #include "cli/LineReader.h"
+#include "cli/PlainRequestReader.h"
 
 #include <nlohmann/json.hpp>
 
@@ -24,6 +28,29 @@ bool IsBlank(std::string_view line) {
     return line.find_first_not_of(" \t\r") == std::string_view::npos;
 }
 
+bool SameFields(const BatchRequestFields& x, const BatchRequestFields& y) {
+    if (x.Invalid() || y.Invalid()) {
+        return x.Invalid() == y.Invalid();
+    }
+    const CalcRequest& a = x.Request();
+    const CalcRequest& b = y.Request();
+    return x.SawOp() == y.SawOp() && a.op == b.op && a.a == b.a && a.b == b.b &&
+           a.precision == b.precision && a.degrees == b.degrees && a.inverse == b.inverse &&
+           a.axes.x == b.axes.x && a.axes.y == b.axes.y && a.axes.z == b.axes.z;
+}
+
+void CheckReadersAgree(std::string_view line) {
+    BatchRequestFields plain;
+    if (!ReadPlainRequest(line, plain)) {
+        return;
+    }
+    BatchRequestFields library;
+    ReadBatchRequest(line, library);
+    if (!SameFields(plain, library)) {
+        std::abort(); // the quick reader took a line otherwise than the library
+    }
+}
+
 // The answers the loop must give: the input split at each '\n' (a last line
 // without one counts too), every line answered on its own.
 std::string ExpectedOutput(std::string_view input, std::size_t maxLength) {
@@ -35,6 +62,7 @@ std::string ExpectedOutput(std::string_view input, std::size_t maxLength) {
             output += AnswerOverlongLine() + '\n';
         } else if (!IsBlank(line)) {
             output += AnswerBatchLine(line) + '\n';
+            CheckReadersAgree(line);
         }
         input = newline == std::string_view::npos ? std::string_view() : input.substr(newline + 1);
     }

@@ -1,0 +1,60 @@
+// What the fields of a batch request mean: the one place that checks each
+// field's type and fills a CalcRequest, fed one field at a time by either
+// reader of a line (the quick one for the plain form, the JSON library's for
+// anything else), so both answer every line alike.
+#pragma once
+
+#include "cli/CalcRequest.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+class BatchRequestFields {
+public:
+    // Starts a new line. The request's strings keep their capacity, so lines
+    // read one after another into the same object allocate nothing.
+    void Reset();
+
+    // The name of the value that comes next. A name may repeat: the last
+    // value given a field is the one kept, as each value is checked in turn.
+    void Key(std::string_view name);
+
+    // One value of the field named last. Each returns false once the line
+    // is invalid, when reading must stop.
+    bool Null();
+    bool Boolean(bool value);
+    bool Integer(std::int64_t value);
+    bool Unsigned(std::uint64_t value);
+    // A number the JSON library holds as a double: `text` as written, which
+    // for an integer beyond 64 bits still has no '.', 'e' or 'E'.
+    bool Number(std::string_view text);
+    bool String(std::string_view value);
+    // An object or array as a value.
+    bool Nested();
+
+    // Marks the line invalid for `reason` (kept if a reason was given
+    // already); returns false.
+    bool Fail(std::string reason);
+
+    // After a line was read whole: why it is invalid, if it is.
+    const std::optional<std::string>& Invalid() const { return invalid; }
+    // The request; meaningful when the line is valid and SawOp().
+    bool SawOp() const { return sawOp; }
+    const CalcRequest& Request() const { return request; }
+    CalcRequest& Request() { return request; }
+
+private:
+    enum class Type { Null, Boolean, Integer, Float, String, Nested };
+    enum class Field { Op, A, B, Axes, Precision, Degrees, Inverse, Other };
+
+    bool Value(Type type);
+    std::string_view Name() const;
+
+    CalcRequest request;
+    std::optional<std::string> invalid;
+    bool sawOp = false;
+    Field field = Field::Other;
+    std::string name; // of the value being read, when it is no known field
+};

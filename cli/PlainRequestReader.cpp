@@ -1,0 +1,181 @@
+#include "cli/PlainRequestReader.h"
+
+#include "cli/JsonPlainText.h"
+
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+constexpr int kMaxIntegerDigits = 18; // always within 64 bits
+
+class Scanner {
+public:
+    explicit Scanner(std::string_view text)
+        : text(text), p(text.data()), end(text.data() + text.size()) {}
+
+    bool AtEnd() const { return p == end; }
+    char Peek() const { return p == end ? '\0' : *p; }
+
+    // The only white space a plain line holds.
+    void SkipSpace() {
+        while (p != end && *p == ' ') {
+            ++p;
+        }
+    }
+
+    bool Take(char c) {
+        if (p == end || *p != c) {
+            return false;
+        }
+        ++p;
+        return true;
+    }
+
+    bool TakeWord(std::string_view word) {
+        if (static_cast<std::size_t>(end - p) < word.size() ||
+            std::memcmp(p, word.data(), word.size()) != 0) {
+            return false;
+        }
+        p += word.size();
+        return true;
+    }
+
+    // A string of printable ASCII without escapes, from its opening quote;
+    // anything else needs the library (escapes, UTF-8 to check, control
+    // characters to refuse).
+    // A string, from its opening quote (the line holds no escapes).
+    bool String(std::string_view& value) {
+        if (!Take('"')) {
+            return false;
+        }
+        const auto from = static_cast<std::size_t>(p - text.data());
+        const std::size_t closing = jsonplain::FindQuote(text, from);
+        if (closing == text.size()) {
+            return false;
+        }
+        value = text.substr(from, closing - from);
+        p = text.data() + closing + 1;
+        return true;
+    }
+
+    // -?(0|[1-9][0-9]*) with at most 18 digits, and not the start of a
+    // fraction, an exponent or more digits after a leading 0, all of which
+    // the library reads differently.
+    bool Integer(std::int64_t& value, bool& negative) {
+        negative = Take('-');
+        const char* start = p;
+        std::int64_t magnitude = 0;
+        while (p != end && *p >= '0' && *p <= '9') {
+            if (p - start == kMaxIntegerDigits) {
+                return false;
+            }
+            magnitude = magnitude * 10 + (*p - '0');
+            ++p;
+        }
+        const std::ptrdiff_t digits = p - start;
+        if (digits == 0 || (digits > 1 && *start == '0')) {
+            return false;
+        }
+        const char next = Peek();
+        if (next == '.' || next == 'e' || next == 'E' || (next >= '0' && next <= '9')) {
+            return false;
+        }
+        value = negative ? -magnitude : magnitude;
+        return true;
+    }
+
+private:
+    std::string_view text;
+    const char* p;
+    const char* end;
+};
+
+enum class Step { Next, Stop, NotPlain };
+
+// One value, handed to `fields`: Stop when the fields found the line invalid.
+Step ReadValue(Scanner& scan, BatchRequestFields& fields) {
+    bool accepted = false;
+    switch (scan.Peek()) {
+    case '"': {
+        std::string_view text;
+        if (!scan.String(text)) {
+            return Step::NotPlain;
+        }
+        accepted = fields.String(text);
+        break;
+    }
+    case 't':
+    case 'f':
+    case 'n':
+        if (scan.TakeWord("true")) {
+            accepted = fields.Boolean(true);
+        } else if (scan.TakeWord("false")) {
+            accepted = fields.Boolean(false);
+        } else if (scan.TakeWord("null")) {
+            accepted = fields.Null();
+        } else {
+            return Step::NotPlain;
+        }
+        break;
+    default: {
+        std::int64_t number = 0;
+        bool negative = false;
+        if (!scan.Integer(number, negative)) {
+            return Step::NotPlain;
+        }
+        // The library reports an integer written without '-' as unsigned.
+        accepted =
+            negative ? fields.Integer(number) : fields.Unsigned(static_cast<std::uint64_t>(number));
+        break;
+    }
+    }
+    return accepted ? Step::Next : Step::Stop;
+}
+
+} // namespace
+
+bool ReadPlainRequest(std::string_view line, BatchRequestFields& fields) {
+    // Escapes, UTF-8 to check, control characters (a NUL anywhere decides
+    // the answer before anything is read) and white space other than spaces
+    // are left to the library: no string then needs more than finding its
+    // closing quote.
+    if (jsonplain::PlainPrefix<jsonplain::Quote::Plain>(line) != line.size()) {
+        return false;
+    }
+    fields.Reset();
+    Scanner scan(line);
+    scan.SkipSpace();
+    if (!scan.Take('{')) {
+        return false;
+    }
+    scan.SkipSpace();
+    if (!scan.Take('}')) {
+        while (true) {
+            std::string_view name;
+            if (!scan.String(name)) {
+                return false;
+            }
+            scan.SkipSpace();
+            if (!scan.Take(':')) {
+                return false;
+            }
+            scan.SkipSpace();
+            fields.Key(name);
+            const Step step = ReadValue(scan, fields);
+            if (step != Step::Next) {
+                return step == Step::Stop;
+            }
+            scan.SkipSpace();
+            if (scan.Take('}')) {
+                break;
+            }
+            if (!scan.Take(',')) {
+                return false;
+            }
+            scan.SkipSpace();
+        }
+    }
+    scan.SkipSpace();
+    return scan.AtEnd();
+}
