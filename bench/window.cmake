@@ -1,3 +1,3 @@
-if(TARGET turnwise_ui)
+if(TURNWISE_GUI)
   turnwise_add_bench(bench_window SOURCES bench_window.cpp LIBS turnwise_ui)
 endif()

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Installs PACKAGE.deb with --no-install-recommends into a fresh copy of a
-# pristine Debian 12 root and checks that both programs work there with what
-# the package's dependencies brought, then removes it and its dependencies
-# and checks that the root is as it was. Run by check-deb.sh --pristine.
+# Installs the two packages with --no-install-recommends into a fresh copy of
+# a pristine Debian 12 root: turnwise-calc first and alone, which must work
+# and bring no other package (it needs no window system), then turnwise,
+# whose window must work with what its dependencies brought. Then removes
+# both and their dependencies and checks that the root is as it was. Run by
+# check-deb.sh --pristine.
 #
-#   packaging/check-deb-pristine.sh ROOT.tar PACKAGE.deb
+#   packaging/check-deb-pristine.sh ROOT.tar CALC.deb GUI.deb
 #
 # ROOT.tar is a tar of `debootstrap --variant=minbase bookworm`; it is made
 # when missing and kept for the next run. The copy is unpacked into a
@@ -15,9 +17,10 @@
 # a PNG where TURNWISE_PRISTINE_SCREENSHOT names one).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-[ $# -eq 2 ] || { echo "usage: check-deb-pristine.sh ROOT.tar PACKAGE.deb" >&2; exit 2; }
+[ $# -eq 3 ] || { echo "usage: check-deb-pristine.sh ROOT.tar CALC.deb GUI.deb" >&2; exit 2; }
 tarball="$1"
-deb="$(realpath "$2")"
+calc_deb="$(realpath "$2")"
+gui_deb="$(realpath "$3")"
 [ "$(id -u)" -eq 0 ] || { echo "check-deb: the pristine check needs root" >&2; exit 2; }
 
 # The logo's lettering colour (res/icons/logo-up.svg), found in no other
@@ -138,20 +141,36 @@ mount_in_root /dev/pts /dev/pts --bind
 installed_packages >"$work/packages.before"
 phase "unpacked a pristine root with $(wc -l <"$work/packages.before") packages"
 
-# 2. Install as a user would, without recommended packages.
-cp "$deb" "$root/tmp/turnwise.deb"
-apt_in_root update
-apt_in_root install -y --no-install-recommends /tmp/turnwise.deb
-installed_packages >"$work/packages.installed"
-added=$(comm -13 "$work/packages.before" "$work/packages.installed")
-files=$(in_root dpkg -L turnwise | while read -r f; do if [ -f "$root$f" ]; then echo "$f"; fi; done)
-say "depends on: $(in_root dpkg-query -W -f='${Depends}' turnwise)"
-phase "installed $(echo "$added" | wc -l) packages ($(echo "$files" | wc -l) files of turnwise)"
+# files_of PACKAGE: the files (not folders) PACKAGE installed in the root.
+files_of() {
+  in_root dpkg -L "$1" | while read -r f; do if [ -f "$root$f" ]; then echo "$f"; fi; done
+}
 
-# 3. The command-line calculator.
+# 2. The command-line calculator alone, installed as a user would, without
+# recommended packages: what it depends on is in every Debian system.
+cp "$calc_deb" "$root/tmp/turnwise-calc.deb"
+cp "$gui_deb" "$root/tmp/turnwise.deb"
+apt_in_root update
+apt_in_root install -y --no-install-recommends /tmp/turnwise-calc.deb
+installed_packages >"$work/packages.calc"
+added=$(comm -13 "$work/packages.before" "$work/packages.calc")
+[ "$added" = turnwise-calc ] || fail "turnwise-calc brought other packages: $(echo "$added" | paste -sd' ' -)"
+files=$(files_of turnwise-calc)
+say "turnwise-calc depends on: $(in_root dpkg-query -W -f='${Depends}' turnwise-calc)"
 answer=$(in_root turnwise-calc cross '1 2 3' '4 5 6') || fail "turnwise-calc failed"
 [ "$answer" = "-3 6 -3" ] || fail "turnwise-calc cross '1 2 3' '4 5 6' gives '$answer'"
 say "turnwise-calc cross '1 2 3' '4 5 6' gives $answer"
+phase "installed turnwise-calc alone ($(echo "$files" | wc -l) files, no other package)"
+
+# 3. The window program, installed as a user would, without recommended
+# packages.
+apt_in_root install -y --no-install-recommends /tmp/turnwise.deb
+installed_packages >"$work/packages.installed"
+added=$(comm -13 "$work/packages.calc" "$work/packages.installed")
+gui_files=$(files_of turnwise)
+files=$(printf '%s\n%s\n' "$files" "$gui_files")
+say "turnwise depends on: $(in_root dpkg-query -W -f='${Depends}' turnwise)"
+phase "installed turnwise: $(echo "$added" | wc -l) packages ($(echo "$gui_files" | wc -l) files of turnwise)"
 
 # 4. The window, with its About box, under an Xvfb of this machine.
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
@@ -193,16 +212,17 @@ fi
   fail "the About box's logo is not drawn ($logo_pixels pixels of #$logo_colour)"
 [ "$stopped_status" -eq 0 ] || fail "the program ended with status $stopped_status on SIGTERM"
 [ -s "$root/tmp/config/quillfen/Turnwise.conf" ] || fail "the program saved no settings on SIGTERM"
-rm -rf "$root/tmp/config" "$root/tmp/runtime" "$root/tmp/turnwise.deb"
+rm -rf "$root/tmp/config" "$root/tmp/runtime" "$root/tmp/turnwise.deb" "$root/tmp/turnwise-calc.deb"
 phase "the window opened its About box with the logo drawn ($logo_pixels pixels of #$logo_colour)"
 
-# 5. Remove the package and what it brought; nothing of either may be left.
-apt_in_root remove -y turnwise
+# 5. Remove the packages and what they brought; nothing of either may be
+# left.
+apt_in_root remove -y turnwise turnwise-calc
 apt_in_root autoremove -y --purge
 left=$(echo "$files" | while read -r f; do if [ -e "$root$f" ]; then echo "$f"; fi; done)
 [ -z "$left" ] || fail "left behind after removal: $left"
 installed_packages >"$work/packages.after"
 diff -u "$work/packages.before" "$work/packages.after" >&2 ||
   fail "the root's packages differ from the pristine ones after removal"
-phase "removed the package and its dependencies; the packages are the pristine ones"
+phase "removed both packages and their dependencies; the packages are the pristine ones"
 say "passed in $((SECONDS - started)) s"
