@@ -2,12 +2,12 @@
 # Makes the pictures in docs/: the main window on each page and the pages and
 # boxes on their own, at scale factors 1 and 2 ("@2x" files), drawn with the
 # platform theme on a private X display (Xvfb). Run after ./dev test, which
-# builds the test programs into build/debug.
+# builds the test programs into build/test.
 #
 #   docs/screenshots.sh [BUILD_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build="${1:-build/debug}"
+build="${1:-build/test}"
 for scale in 1 2; do
   QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$scale" TURNWISE_SCREENSHOT_DIR="$PWD/docs" \
     xvfb-run -a -s "-screen 0 1280x1024x24" sh -c "
