@@ -1,6 +1,8 @@
-// The conversion factors between radians and degrees: the doubles nearest to
-// pi/180 and 180/pi.
+// The conversion factors between radians and degrees: the double quotients
+// pi / 180 = 0.017453292519943295 and 180 / pi = 57.29577951308232.
 #pragma once
 
-inline constexpr double kRadiansPerDegree = 0.017453292519943295;
-inline constexpr double kDegreesPerRadian = 57.29577951308232;
+#include <numbers>
+
+inline constexpr double kRadiansPerDegree = std::numbers::pi / 180;
+inline constexpr double kDegreesPerRadian = 180 / std::numbers::pi;

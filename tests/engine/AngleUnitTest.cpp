@@ -2,10 +2,15 @@
 // Cos and Tan the inverse flag: every other operation gives the same text
 // whatever they hold.
 #include "RunHelpers.h"
+#include "engine/AngleUnits.h"
 
 #include <gtest/gtest.h>
 
 namespace {
+
+// The factors are these numbers to the last bit.
+static_assert(kRadiansPerDegree == 0.017453292519943295);
+static_assert(kDegreesPerRadian == 57.29577951308232);
 
 struct TypicalCase {
     CalcOp op;
