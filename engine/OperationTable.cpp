@@ -28,7 +28,7 @@ constexpr std::string_view kTwoVectorsMessage = "A and B must both be 3D vectors
 constexpr std::string_view kVectorMessage = "A must be a 3D vector.";
 constexpr std::string_view kScalarMessage = "A must be a single scalar value.";
 
-constexpr std::array<OperationSpec, 17> kOperations{{
+constexpr std::array<OperationDescription, 17> kOperations{{
     {CalcOp::Add, "add", kSameKindPairs, false, kSameKindMessage, 3000, operations::Add},
     {CalcOp::Subtract, "subtract", kSameKindPairs, false, kSameKindMessage, 3001,
      operations::Subtract},
@@ -83,11 +83,11 @@ std::string_view KindName(OperandKind kind) {
 
 } // namespace
 
-std::span<const OperationSpec> Operations() {
+std::span<const OperationDescription> Operations() {
     return kOperations;
 }
 
-const OperationSpec* FindOperation(CalcOp code) {
+const OperationDescription* FindOperation(CalcOp code) {
     // In 64 bits: any int is a possible code, and the lowest ones would
     // overflow when the first code is taken off.
     const std::int64_t index = std::int64_t{static_cast<int>(code)} - kFirstCode;
@@ -97,8 +97,8 @@ const OperationSpec* FindOperation(CalcOp code) {
     return &kOperations[static_cast<std::size_t>(index)];
 }
 
-const OperationSpec* FindOperation(std::string_view name) {
-    for (const OperationSpec& op : kOperations) {
+const OperationDescription* FindOperation(std::string_view name) {
+    for (const OperationDescription& op : kOperations) {
         if (op.name == name) {
             return &op;
         }
@@ -106,7 +106,7 @@ const OperationSpec* FindOperation(std::string_view name) {
     return nullptr;
 }
 
-std::string AcceptedKindsText(const OperationSpec& op) {
+std::string AcceptedKindsText(const OperationDescription& op) {
     if (op.pairs.empty()) {
         return "nothing";
     }

@@ -4,6 +4,7 @@
 // reads it from here.
 #pragma once
 
+#include "engine/AngleUnits.h"
 #include "engine/CalcOp.h"
 #include "engine/Engine.h"
 #include "engine/OperandKind.h"
@@ -30,14 +31,15 @@ struct ChosenOperands {
 
 // What a computation may consult beyond its operands.
 struct ComputeContext {
-    int angleType = 0; // nonzero: degrees
-    int inverse = 0;   // nonzero: the inverse function
+    AngleUnit angleType = AngleUnit::Radians; // of Angle and the scalar functions
+    bool inverse = false;                     // Sin, Cos, Tan: the inverse function
     const AskReflectAxes& askReflectAxes;
 };
 
 using ComputeFn = ResultValue (*)(const ChosenOperands&, const ComputeContext&);
 
-struct OperationSpec {
+// One operation's description: one row of the operation table.
+struct OperationDescription {
     CalcOp code;
     std::string_view name;          // the command-line name
     std::span<const Pairing> pairs; // accepted, in the order tried; empty: reads nothing
@@ -48,15 +50,15 @@ struct OperationSpec {
 };
 
 // All seventeen, in the order of their codes.
-std::span<const OperationSpec> Operations();
+std::span<const OperationDescription> Operations();
 
 // The operation of `code`, or nullptr for a value outside the seventeen.
-const OperationSpec* FindOperation(CalcOp code);
+const OperationDescription* FindOperation(CalcOp code);
 
 // The operation with the command-line `name` ("add", "rotate", ...), or nullptr.
-const OperationSpec* FindOperation(std::string_view name);
+const OperationDescription* FindOperation(std::string_view name);
 
 // The accepted kinds in words, in the order tried, e.g.
 // "vector and vector; rotation and rotation; scalar and scalar", "vector;
 // rotation" for one operand, "nothing" when no operand is read.
-std::string AcceptedKindsText(const OperationSpec& op);
+std::string AcceptedKindsText(const OperationDescription& op);

@@ -13,8 +13,8 @@ namespace {
 ResultValue Trigonometric(const ChosenOperands& in, const ComputeContext& ctx,
                           double (*forward)(double), double (*inverse)(double)) {
     double a = in.a.Scalar().value;
-    const bool degrees = ctx.angleType != 0;
-    if (ctx.inverse == 0) {
+    const bool degrees = ctx.angleType == AngleUnit::Degrees;
+    if (!ctx.inverse) {
         if (degrees) {
             a = a * kRadiansPerDegree;
         }
@@ -63,7 +63,8 @@ ResultValue Tan(const ChosenOperands& in, const ComputeContext& ctx) {
 // Converts into the chosen unit: radians to degrees when degrees are chosen,
 // degrees to radians otherwise.
 ResultValue Convert(const ChosenOperands& in, const ComputeContext& ctx) {
-    const double factor = ctx.angleType != 0 ? kDegreesPerRadian : kRadiansPerDegree;
+    const double factor =
+        ctx.angleType == AngleUnit::Degrees ? kDegreesPerRadian : kRadiansPerDegree;
     return CScalar(in.a.Scalar().value * factor);
 }
 

@@ -88,7 +88,7 @@ TEST(EngineRotateProperty, AgreesWithRodriguesFormula) {
         const RandomOperands o = Draw(rng);
         const CVector3 expected = Rodrigues(o.v, o.axis, o.angle);
         const CVector3 turned =
-            ReadVector(RunOp(CalcOp::RotateVector, o.vText, o.rotationText, Settings{9, 0, 0}));
+            ReadVector(RunOp(CalcOp::RotateVector, o.vText, o.rotationText, kPrecision9));
         SCOPED_TRACE("rotate '" + o.vText + "' by '" + o.rotationText + "'");
         EXPECT_NEAR(turned.x, expected.x, kRotateTolerance);
         EXPECT_NEAR(turned.y, expected.y, kRotateTolerance);
@@ -113,11 +113,11 @@ TEST(EngineSubtractProperty, RotationMinusItselfTurnsVectorsBack) {
     for (int trial = 0; trial < kTrials; ++trial) {
         const RandomOperands o = Draw(rng);
         const Outcome difference =
-            RunOp(CalcOp::Subtract, o.rotationText, o.rotationText, Settings{9, 0, 0});
+            RunOp(CalcOp::Subtract, o.rotationText, o.rotationText, kPrecision9);
         ASSERT_TRUE(std::holds_alternative<std::string>(difference));
         const std::string& identity = std::get<std::string>(difference);
         const CVector3 back =
-            ReadVector(RunOp(CalcOp::RotateVector, o.vText, identity, Settings{9, 0, 0}));
+            ReadVector(RunOp(CalcOp::RotateVector, o.vText, identity, kPrecision9));
         SCOPED_TRACE("subtract '" + o.rotationText + "' from itself gives '" + identity + "'");
         EXPECT_NEAR(back.x, o.v.x, kRoundTripTolerance);
         EXPECT_NEAR(back.y, o.v.y, kRoundTripTolerance);
@@ -136,12 +136,12 @@ TEST(EngineAddProperty, ComposedRotationTurnsAsBothInTurn) {
         const RandomOperands first = Draw(rng);
         const RandomOperands second = Draw(rng);
         const Outcome sum =
-            RunOp(CalcOp::Add, first.rotationText, second.rotationText, Settings{9, 0, 0});
+            RunOp(CalcOp::Add, first.rotationText, second.rotationText, kPrecision9);
         ASSERT_TRUE(std::holds_alternative<std::string>(sum));
         const CVector3 expected =
             Rodrigues(Rodrigues(first.v, second.axis, second.angle), first.axis, first.angle);
-        const CVector3 turned = ReadVector(RunOp(CalcOp::RotateVector, first.vText,
-                                                 std::get<std::string>(sum), Settings{9, 0, 0}));
+        const CVector3 turned = ReadVector(
+            RunOp(CalcOp::RotateVector, first.vText, std::get<std::string>(sum), kPrecision9));
         SCOPED_TRACE("'" + first.vText + "' by '" + second.rotationText + "' then '" +
                      first.rotationText + "' as '" + std::get<std::string>(sum) + "'");
         // The composed axis and angle are shown to nine decimals, and the

@@ -11,12 +11,17 @@
 
 struct Settings {
     int precision = 2;
-    int angleType = 0;
-    int inverse = 0;
+    AngleUnit angleType = AngleUnit::Radians;
+    bool inverse = false;
 };
 
-inline constexpr Settings kRadians{2, 0, 0};
-inline constexpr Settings kDegrees{2, 1, 0};
+inline constexpr Settings kRadians{};
+inline constexpr Settings kDegrees{.angleType = AngleUnit::Degrees};
+inline constexpr Settings kPrecision9{.precision = 9};
+
+inline std::ostream& operator<<(std::ostream& os, AngleUnit unit) {
+    return os << (unit == AngleUnit::Degrees ? "degrees" : "radians");
+}
 
 inline std::string OpName(CalcOp op) {
     static const char* const names[] = {
