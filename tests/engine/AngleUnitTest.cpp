@@ -5,12 +5,13 @@
 #include "engine/AngleUnits.h"
 
 #include <gtest/gtest.h>
+#include <numbers>
 
 namespace {
 
-// The factors are these numbers to the last bit.
-static_assert(kRadiansPerDegree == 0.017453292519943295);
-static_assert(kDegreesPerRadian == 57.29577951308232);
+// The factors are the double quotients of pi and 180, to the last bit.
+static_assert(kRadiansPerDegree == std::numbers::pi / 180);
+static_assert(kDegreesPerRadian == 180 / std::numbers::pi);
 
 struct TypicalCase {
     CalcOp op;
