@@ -52,7 +52,7 @@ protected:
 };
 
 TEST_F(HelpPagesTest, EachErrorTopicShowsItsOperationsMessage) {
-    for (const OperationSpec& op : Operations()) {
+    for (const OperationDescription& op : Operations()) {
         if (op.helpId == 0) {
             continue;
         }
@@ -161,8 +161,9 @@ std::string Compute(CalcOp op, const Example& example) {
     if (match.hasMatch()) {
         state.precision = match.captured(1).toInt();
     }
-    state.angleType = example.settings.contains(QStringLiteral("Degrees")) ? 1 : 0;
-    inputs.inverse = example.settings.contains(QStringLiteral("Invert ticked")) ? 1 : 0;
+    state.angleType = example.settings.contains(QStringLiteral("Degrees")) ? AngleUnit::Degrees
+                                                                           : AngleUnit::Radians;
+    inputs.inverse = example.settings.contains(QStringLiteral("Invert ticked"));
     const QString axes = example.settings.section(QStringLiteral(" ticked"), 0, 0);
     inputs.askReflectAxes = [axes] {
         return ReflectAxes{axes.contains(QLatin1Char('X')), axes.contains(QLatin1Char('Y')),
