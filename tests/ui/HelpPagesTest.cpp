@@ -119,6 +119,19 @@ constexpr OperationPage kOperationPages[] = {
     {"op-pi.html", CalcOp::Pi},
 };
 
+// The operation table names each operation's page, and the help topic table
+// is built from it: these are the pages it must name.
+TEST(HelpPagesOfOperations, AreTheOnesTheOperationTableNames) {
+    ASSERT_EQ(std::size(kOperationPages), Operations().size());
+    for (const OperationPage& page : kOperationPages) {
+        const OperationDescription* op = FindOperation(page.op);
+        ASSERT_NE(op, nullptr) << page.page;
+        EXPECT_EQ(op->helpPage, page.page);
+        EXPECT_TRUE(QFile::exists(QStringLiteral(":/help/") + QLatin1String(page.page)))
+            << page.page;
+    }
+}
+
 // One row of a page's examples table: A, B, the settings in words, the result.
 struct Example {
     QString a, b, settings, result;
