@@ -24,7 +24,7 @@ struct Decimal {
 };
 
 Decimal RandomDecimal(std::mt19937_64& rng, int limit) {
-    const auto span = static_cast<std::uint64_t>(2 * limit * 1000 + 1);
+    const std::uint64_t span = 2 * static_cast<std::uint64_t>(limit) * 1000 + 1;
     const long long thousandths = static_cast<long long>(rng() % span) - limit * 1000LL;
     char text[32];
     std::snprintf(text, sizeof text, "%.3f", static_cast<double>(thousandths) / 1000.0);

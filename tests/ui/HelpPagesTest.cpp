@@ -59,7 +59,8 @@ TEST_F(HelpPagesTest, EachErrorTopicShowsItsOperationsMessage) {
         const QString page = tw::HelpTopicResource(tw::HelpContextForMessage(op.helpId));
         SCOPED_TRACE(testing::Message() << op.name << " " << page.toStdString());
         ASSERT_NE(page, tw::HelpTopicResource(tw::HelpContextForDialog(102)));
-        const QString message = QString::fromUtf8(op.message.data(), op.message.size());
+        const QString message =
+            QString::fromUtf8(op.message.data(), static_cast<qsizetype>(op.message.size()));
         EXPECT_TRUE(ShownText(page).contains(message)) << message.toStdString();
     }
 }
