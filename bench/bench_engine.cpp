@@ -12,35 +12,35 @@ struct TypicalOperands {
     CalcOp op;
     const char* a;
     const char* b;
-    int inverse;
+    bool inverse;
 };
 
 constexpr TypicalOperands kCases[] = {
-    {CalcOp::Add, "1.5 -2.25 3", "4 5.125 -6", 0},
-    {CalcOp::Subtract, "0 0 1 1.5708", "1 0 0 0.7854", 0},
-    {CalcOp::Dot, "1.5 -2.25 3", "4 5.125 -6", 0},
-    {CalcOp::Cross, "1.5 -2.25 3", "4 5.125 -6", 0},
-    {CalcOp::Angle, "1.5 -2.25 3", "4 5.125 -6", 0},
-    {CalcOp::Normalise, "1.5 -2.25 3", "", 0},
-    {CalcOp::Reflect, "1.5 -2.25 3", "", 0},
+    {CalcOp::Add, "1.5 -2.25 3", "4 5.125 -6", false},
+    {CalcOp::Subtract, "0 0 1 1.5708", "1 0 0 0.7854", false},
+    {CalcOp::Dot, "1.5 -2.25 3", "4 5.125 -6", false},
+    {CalcOp::Cross, "1.5 -2.25 3", "4 5.125 -6", false},
+    {CalcOp::Angle, "1.5 -2.25 3", "4 5.125 -6", false},
+    {CalcOp::Normalise, "1.5 -2.25 3", "", false},
+    {CalcOp::Reflect, "1.5 -2.25 3", "", false},
     // The last pairing tried, after all four parses.
-    {CalcOp::Multiply, "1.5 -2.25 3", "4 5.125 -6", 0},
-    {CalcOp::Divide, "2", "1.5 -2.25 3", 0},
-    {CalcOp::Length, "1.5 -2.25 3", "", 0},
-    {CalcOp::Sin, "0.5", "", 0},
-    {CalcOp::Cos, "0.5", "", 1},
-    {CalcOp::Tan, "0.5", "", 0},
-    {CalcOp::InvertRotation, "0 0 1 1.5708", "", 0},
-    {CalcOp::RotateVector, "0 0 1 1.5708", "1.5 -2.25 3", 0},
-    {CalcOp::Convert, "180", "", 0},
-    {CalcOp::Pi, "", "", 0},
+    {CalcOp::Multiply, "1.5 -2.25 3", "4 5.125 -6", false},
+    {CalcOp::Divide, "2", "1.5 -2.25 3", false},
+    {CalcOp::Length, "1.5 -2.25 3", "", false},
+    {CalcOp::Sin, "0.5", "", false},
+    {CalcOp::Cos, "0.5", "", true},
+    {CalcOp::Tan, "0.5", "", false},
+    {CalcOp::InvertRotation, "0 0 1 1.5708", "", false},
+    {CalcOp::RotateVector, "0 0 1 1.5708", "1.5 -2.25 3", false},
+    {CalcOp::Convert, "180", "", false},
+    {CalcOp::Pi, "", "", false},
 };
 
 void RunOneOperation(benchmark::State& bench, const TypicalOperands& c) {
     CalcState state;
     state.aText = c.a;
     state.bText = c.b;
-    state.angleType = 1;
+    state.angleType = AngleUnit::Degrees;
     OperationInputs inputs;
     inputs.inverse = c.inverse;
     inputs.askReflectAxes = [] { return ReflectAxes{true, false, true}; };

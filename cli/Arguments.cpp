@@ -69,7 +69,7 @@ UsageError UnknownOption(std::string_view name) {
 
 UsageError UnknownOperation(std::string_view name) {
     std::vector<std::string_view> names;
-    for (const OperationSpec& op : Operations()) {
+    for (const OperationDescription& op : Operations()) {
         names.push_back(op.name);
     }
     const std::string_view nearest = NearestName(name, names);
@@ -78,7 +78,7 @@ UsageError UnknownOperation(std::string_view name) {
 }
 
 // How many of A and B the operation reads: 0, 1 (A) or 2 (A and B).
-std::size_t OperandsRead(const OperationSpec& op) {
+std::size_t OperandsRead(const OperationDescription& op) {
     std::size_t count = 0;
     for (const Pairing& pair : op.pairs) {
         count = std::max(count, pair.b == OperandKind::None ? std::size_t{1} : std::size_t{2});
@@ -86,7 +86,8 @@ std::size_t OperandsRead(const OperationSpec& op) {
     return count;
 }
 
-UsageError TooManyOperands(const OperationSpec& op, std::span<const std::string_view> extra) {
+UsageError TooManyOperands(const OperationDescription& op,
+                           std::span<const std::string_view> extra) {
     static constexpr std::string_view kReads[] = {"none", "only A", "only A and B"};
     std::string reason = "too many operands: " + std::string(op.name) + " reads " +
                          std::string(kReads[OperandsRead(op)]) + ", so '" +

@@ -6,9 +6,9 @@ std::optional<CalcError> Execute(const CalcRequest& request, CalcState& state) {
     state.aText = request.a;
     state.bText = request.b;
     state.precision = request.precision;
-    state.angleType = request.degrees ? 1 : 0;
+    state.angleType = request.degrees ? AngleUnit::Degrees : AngleUnit::Radians;
     OperationInputs inputs;
-    inputs.inverse = request.inverse ? 1 : 0;
+    inputs.inverse = request.inverse;
     if (request.op->code == CalcOp::Reflect) {
         inputs.askReflectAxes = [axes = request.axes] { return axes; };
     }

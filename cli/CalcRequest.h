@@ -10,7 +10,7 @@
 #include <string_view>
 
 struct CalcRequest {
-    const OperationSpec* op = nullptr;
+    const OperationDescription* op = nullptr;
     std::string a;
     std::string b;
     int precision = 2;

@@ -15,7 +15,7 @@ std::string ShortUsage() {
 std::string FullUsage() {
     std::string text = ShortUsage();
     text += "\nOperations, with the kinds of A and B each accepts, in the order tried:\n";
-    for (const OperationSpec& op : Operations()) {
+    for (const OperationDescription& op : Operations()) {
         std::string line = "  " + std::string(op.name);
         line.resize(13, ' ');
         text += line + AcceptedKindsText(op) + "\n";

@@ -11,7 +11,7 @@ ResultValue Add(const ChosenOperands& in, const ComputeContext&) {
         // The rotation that performs B first and then A.
         return in.a.Rotation().Compose(in.b.Rotation());
     default:
-        return CScalar(in.a.Scalar().GetValue() + in.b.Scalar().GetValue());
+        return CScalar(in.a.Scalar().value + in.b.Scalar().value);
     }
 }
 
@@ -21,12 +21,11 @@ ResultValue Subtract(const ChosenOperands& in, const ComputeContext&) {
         return in.a.Vector().Subtract(in.b.Vector());
     case OperandKind::Rotation: {
         // Undo B (same axis as held, angle negated), then perform A.
-        double x = 0.0, y = 0.0, z = 0.0, angle = 0.0;
-        in.b.Rotation().GetComponents(x, y, z, angle);
-        return in.a.Rotation().Compose(CRotation(x, y, z, -angle));
+        const CRotation& b = in.b.Rotation();
+        return in.a.Rotation().Compose(CRotation(b.axis, -b.angle));
     }
     default:
-        return CScalar(in.a.Scalar().GetValue() - in.b.Scalar().GetValue());
+        return CScalar(in.a.Scalar().value - in.b.Scalar().value);
     }
 }
 
@@ -36,13 +35,13 @@ ResultValue Multiply(const ChosenOperands& in, const ComputeContext&) {
     const bool aScalar = in.kinds.a == OperandKind::Scalar;
     const bool bScalar = in.kinds.b == OperandKind::Scalar;
     if (aScalar && bScalar) {
-        return CScalar(in.a.Scalar().GetValue() * in.b.Scalar().GetValue());
+        return CScalar(in.a.Scalar().value * in.b.Scalar().value);
     }
     if (aScalar) {
-        return in.b.Vector().Multiply(in.a.Scalar().GetValue());
+        return in.b.Vector().Multiply(in.a.Scalar().value);
     }
     if (bScalar) {
-        return in.a.Vector().Multiply(in.b.Scalar().GetValue());
+        return in.a.Vector().Multiply(in.b.Scalar().value);
     }
     return in.a.Vector().Multiply(in.b.Vector());
 }
@@ -51,13 +50,13 @@ ResultValue Divide(const ChosenOperands& in, const ComputeContext&) {
     const bool aScalar = in.kinds.a == OperandKind::Scalar;
     const bool bScalar = in.kinds.b == OperandKind::Scalar;
     if (aScalar && bScalar) {
-        return CScalar(in.a.Scalar().GetValue() / in.b.Scalar().GetValue());
+        return CScalar(in.a.Scalar().value / in.b.Scalar().value);
     }
     if (aScalar) {
-        return in.b.Vector().Divide(in.a.Scalar().GetValue());
+        return in.b.Vector().Divide(in.a.Scalar().value);
     }
     if (bScalar) {
-        return in.a.Vector().Divide(in.b.Scalar().GetValue());
+        return in.a.Vector().Divide(in.b.Scalar().value);
     }
     return in.a.Vector().Divide(in.b.Vector());
 }

@@ -1,5 +1,6 @@
-// The seventeen operation codes. Their values are the private window message
-// numbers the operation pages post to the main window (user messages 5 to 21).
+// The seventeen operation codes: what a caller hands RunOperation to name the
+// operation. They run without gaps from Add to Pi in the order of the
+// operation table, which FindOperation indexes by them.
 #pragma once
 
 enum class CalcOp : int {

@@ -4,7 +4,7 @@
 // exchange), then
 //
 //     OperationInputs inputs;
-//     inputs.inverse = wParam;                                  // Sin, Cos, Tan
+//     inputs.inverse = invertTicked;                            // Sin, Cos, Tan
 //     inputs.askReflectAxes = [&] { return RunReflectDialog(); }; // Reflect
 //     if (auto error = RunOperation(op, state, inputs)) {
 //         ShowMessageBox(error->message, error->helpId);          // state untouched
@@ -36,8 +36,8 @@ using AskReflectAxes = std::function<ReflectAxes()>;
 
 // What an operation takes beyond the calculator state.
 struct OperationInputs {
-    // Sin, Cos and Tan take the inverse function when this is nonzero.
-    int inverse = 0;
+    // Sin, Cos and Tan take the inverse function when this is set.
+    bool inverse = false;
     // Reflect's axes; when empty, no axis is chosen and A comes back as it is.
     AskReflectAxes askReflectAxes;
 };

@@ -2,8 +2,8 @@
 
 #include "engine/Operations.h"
 
-#include <array>
 #include <cstdint>
+#include <iterator>
 
 namespace {
 
@@ -28,37 +28,68 @@ constexpr std::string_view kTwoVectorsMessage = "A and B must both be 3D vectors
 constexpr std::string_view kVectorMessage = "A must be a 3D vector.";
 constexpr std::string_view kScalarMessage = "A must be a single scalar value.";
 
-constexpr std::array<OperationSpec, 17> kOperations{{
-    {CalcOp::Add, "add", kSameKindPairs, false, kSameKindMessage, 3000, operations::Add},
-    {CalcOp::Subtract, "subtract", kSameKindPairs, false, kSameKindMessage, 3001,
-     operations::Subtract},
-    {CalcOp::Dot, "dot", kTwoVectors, false, kTwoVectorsMessage, 3004, operations::Dot},
-    {CalcOp::Cross, "cross", kTwoVectors, false, kTwoVectorsMessage, 3005, operations::Cross},
-    {CalcOp::Angle, "angle", kTwoVectors, false, kTwoVectorsMessage, 3006, operations::Angle},
-    {CalcOp::Normalise, "normalise", kVectorOrRotation, false,
-     "A must be a 3D vector or a\n3D axis-angle rotation.", 3007, operations::Normalise},
-    {CalcOp::Reflect, "reflect", kVector, false, kVectorMessage, 3008, operations::Reflect},
-    {CalcOp::Multiply, "multiply", kScalarsOrVectors, true, kScalarsOrVectorsMessage, 3002,
-     operations::Multiply},
-    {CalcOp::Divide, "divide", kScalarsOrVectors, true, kScalarsOrVectorsMessage, 3003,
-     operations::Divide},
-    {CalcOp::Length, "length", kVector, false, kVectorMessage, 3009, operations::Length},
-    {CalcOp::Sin, "sin", kScalar, false, kScalarMessage, 3010, operations::Sin},
-    {CalcOp::Cos, "cos", kScalar, false, kScalarMessage, 3011, operations::Cos},
-    {CalcOp::Tan, "tan", kScalar, false, kScalarMessage, 3012, operations::Tan},
-    {CalcOp::InvertRotation, "invert", kRotation, false, "A must be a 3D axis-angle rotation.",
-     3013, operations::InvertRotation},
-    {CalcOp::RotateVector, "rotate", kVectorWithRotation, false,
-     "Either A or B must be a 3D vector and the\nother must be a 3D axis-angle rotation.", 3014,
-     operations::RotateVector},
-    {CalcOp::Convert, "convert", kScalar, false, kScalarMessage, 3024, operations::Convert},
-    {CalcOp::Pi, "pi", {}, false, {}, 0, operations::Pi},
-}};
+// clang-format off
+constexpr OperationDescription kOperations[] = {
+    {.code = CalcOp::Add, .name = "add", .pairs = kSameKindPairs,
+     .message = kSameKindMessage, .helpId = 3000, .helpPage = "op-add.html",
+     .compute = operations::Add},
+    {.code = CalcOp::Subtract, .name = "subtract", .pairs = kSameKindPairs,
+     .message = kSameKindMessage, .helpId = 3001, .helpPage = "op-subtract.html",
+     .compute = operations::Subtract},
+    {.code = CalcOp::Dot, .name = "dot", .pairs = kTwoVectors,
+     .message = kTwoVectorsMessage, .helpId = 3004, .helpPage = "op-dot.html",
+     .compute = operations::Dot},
+    {.code = CalcOp::Cross, .name = "cross", .pairs = kTwoVectors,
+     .message = kTwoVectorsMessage, .helpId = 3005, .helpPage = "op-cross.html",
+     .compute = operations::Cross},
+    {.code = CalcOp::Angle, .name = "angle", .pairs = kTwoVectors,
+     .message = kTwoVectorsMessage, .helpId = 3006, .helpPage = "op-angle.html",
+     .compute = operations::Angle},
+    {.code = CalcOp::Normalise, .name = "normalise", .pairs = kVectorOrRotation,
+     .message = "A must be a 3D vector or a\n3D axis-angle rotation.", .helpId = 3007,
+     .helpPage = "op-normalise.html", .compute = operations::Normalise},
+    {.code = CalcOp::Reflect, .name = "reflect", .pairs = kVector,
+     .message = kVectorMessage, .helpId = 3008, .helpPage = "op-reflect.html",
+     .compute = operations::Reflect},
+    {.code = CalcOp::Multiply, .name = "multiply", .pairs = kScalarsOrVectors,
+     .readsAllBeforeChoosing = true,
+     .message = kScalarsOrVectorsMessage, .helpId = 3002, .helpPage = "op-multiply.html",
+     .compute = operations::Multiply},
+    {.code = CalcOp::Divide, .name = "divide", .pairs = kScalarsOrVectors,
+     .readsAllBeforeChoosing = true,
+     .message = kScalarsOrVectorsMessage, .helpId = 3003, .helpPage = "op-divide.html",
+     .compute = operations::Divide},
+    {.code = CalcOp::Length, .name = "length", .pairs = kVector,
+     .message = kVectorMessage, .helpId = 3009, .helpPage = "op-length.html",
+     .compute = operations::Length},
+    {.code = CalcOp::Sin, .name = "sin", .pairs = kScalar,
+     .message = kScalarMessage, .helpId = 3010, .helpPage = "op-sin.html",
+     .compute = operations::Sin},
+    {.code = CalcOp::Cos, .name = "cos", .pairs = kScalar,
+     .message = kScalarMessage, .helpId = 3011, .helpPage = "op-cos.html",
+     .compute = operations::Cos},
+    {.code = CalcOp::Tan, .name = "tan", .pairs = kScalar,
+     .message = kScalarMessage, .helpId = 3012, .helpPage = "op-tan.html",
+     .compute = operations::Tan},
+    {.code = CalcOp::InvertRotation, .name = "invert", .pairs = kRotation,
+     .message = "A must be a 3D axis-angle rotation.", .helpId = 3013,
+     .helpPage = "op-invert.html", .compute = operations::InvertRotation},
+    {.code = CalcOp::RotateVector, .name = "rotate", .pairs = kVectorWithRotation,
+     .message = "Either A or B must be a 3D vector and the\nother must be a 3D axis-angle rotation.",
+     .helpId = 3014, .helpPage = "op-rotate-vector.html", .compute = operations::RotateVector},
+    {.code = CalcOp::Convert, .name = "convert", .pairs = kScalar,
+     .message = kScalarMessage, .helpId = 3024, .helpPage = "op-convert.html",
+     .compute = operations::Convert},
+    // Reads nothing and cannot fail: no message and no help topic of its own.
+    {.code = CalcOp::Pi, .name = "pi", .pairs = {},
+     .helpPage = "op-pi.html", .compute = operations::Pi},
+};
+// clang-format on
 
 constexpr int kFirstCode = static_cast<int>(CalcOp::Add);
 
 constexpr bool InCodeOrder() {
-    for (std::size_t i = 0; i < kOperations.size(); ++i) {
+    for (std::size_t i = 0; i < std::size(kOperations); ++i) {
         if (static_cast<int>(kOperations[i].code) != kFirstCode + static_cast<int>(i)) {
             return false;
         }
@@ -66,6 +97,20 @@ constexpr bool InCodeOrder() {
     return true;
 }
 static_assert(InCodeOrder(), "FindOperation(CalcOp) indexes the table by code");
+
+// Every row computes and has a help page; a row that reads operands can fail
+// and so has a message and a help id, and one that reads none has neither.
+constexpr bool RowsComplete() {
+    for (const OperationDescription& op : kOperations) {
+        const bool canFail = !op.pairs.empty();
+        if (op.compute == nullptr || op.helpPage.empty() || op.message.empty() == canFail ||
+            (op.helpId != 0) != canFail) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(RowsComplete(), "a row lacks its computation, help page, message or help id");
 
 std::string_view KindName(OperandKind kind) {
     switch (kind) {
@@ -83,22 +128,22 @@ std::string_view KindName(OperandKind kind) {
 
 } // namespace
 
-std::span<const OperationSpec> Operations() {
+std::span<const OperationDescription> Operations() {
     return kOperations;
 }
 
-const OperationSpec* FindOperation(CalcOp code) {
+const OperationDescription* FindOperation(CalcOp code) {
     // In 64 bits: any int is a possible code, and the lowest ones would
     // overflow when the first code is taken off.
     const std::int64_t index = std::int64_t{static_cast<int>(code)} - kFirstCode;
-    if (index < 0 || index >= static_cast<std::int64_t>(kOperations.size())) {
+    if (index < 0 || index >= static_cast<std::int64_t>(std::size(kOperations))) {
         return nullptr;
     }
     return &kOperations[static_cast<std::size_t>(index)];
 }
 
-const OperationSpec* FindOperation(std::string_view name) {
-    for (const OperationSpec& op : kOperations) {
+const OperationDescription* FindOperation(std::string_view name) {
+    for (const OperationDescription& op : kOperations) {
         if (op.name == name) {
             return &op;
         }
@@ -106,7 +151,7 @@ const OperationSpec* FindOperation(std::string_view name) {
     return nullptr;
 }
 
-std::string AcceptedKindsText(const OperationSpec& op) {
+std::string AcceptedKindsText(const OperationDescription& op) {
     if (op.pairs.empty()) {
         return "nothing";
     }

@@ -1,9 +1,11 @@
-// The one table of the seventeen operations: code, command-line name, the
-// operand pairings accepted in the order tried, the error reported when none
-// fits, and the computation. Everything that lists or dispatches operations
-// reads it from here.
+// The one table of the operations: code, command-line name, the operand
+// pairings accepted in the order tried, the error reported when none fits,
+// the help page, and the computation. Everything that lists, dispatches or
+// documents operations reads it from here: the engine, the command line's
+// names and usage, the help topic table, and the tests' names for codes.
 #pragma once
 
+#include "engine/AngleUnits.h"
 #include "engine/CalcOp.h"
 #include "engine/Engine.h"
 #include "engine/OperandKind.h"
@@ -30,33 +32,35 @@ struct ChosenOperands {
 
 // What a computation may consult beyond its operands.
 struct ComputeContext {
-    int angleType = 0; // nonzero: degrees
-    int inverse = 0;   // nonzero: the inverse function
+    AngleUnit angleType = AngleUnit::Radians; // of Angle and the scalar functions
+    bool inverse = false;                     // Sin, Cos, Tan: the inverse function
     const AskReflectAxes& askReflectAxes;
 };
 
 using ComputeFn = ResultValue (*)(const ChosenOperands&, const ComputeContext&);
 
-struct OperationSpec {
+// One operation's description: one row of the operation table.
+struct OperationDescription {
     CalcOp code;
-    std::string_view name;          // the command-line name
-    std::span<const Pairing> pairs; // accepted, in the order tried; empty: reads nothing
-    bool readsAllBeforeChoosing;    // every pairing's parses are made before any is chosen
-    std::string_view message;       // empty when the operation cannot fail
-    int helpId;                     // 0 when the operation cannot fail
-    ComputeFn compute;
+    std::string_view name;               // the command-line name
+    std::span<const Pairing> pairs;      // accepted, in the order tried; empty: reads nothing
+    bool readsAllBeforeChoosing = false; // every pairing's parses are made before any is chosen
+    std::string_view message = {};       // empty when the operation cannot fail
+    int helpId = 0;                      // the error's help topic; 0 when it cannot fail
+    std::string_view helpPage;           // the help page's file name, e.g. "op-add.html"
+    ComputeFn compute = nullptr;
 };
 
-// All seventeen, in the order of their codes.
-std::span<const OperationSpec> Operations();
+// Every operation, in the order of their codes.
+std::span<const OperationDescription> Operations();
 
-// The operation of `code`, or nullptr for a value outside the seventeen.
-const OperationSpec* FindOperation(CalcOp code);
+// The operation of `code`, or nullptr for a value that names none.
+const OperationDescription* FindOperation(CalcOp code);
 
 // The operation with the command-line `name` ("add", "rotate", ...), or nullptr.
-const OperationSpec* FindOperation(std::string_view name);
+const OperationDescription* FindOperation(std::string_view name);
 
 // The accepted kinds in words, in the order tried, e.g.
 // "vector and vector; rotation and rotation; scalar and scalar", "vector;
 // rotation" for one operand, "nothing" when no operand is read.
-std::string AcceptedKindsText(const OperationSpec& op);
+std::string AcceptedKindsText(const OperationDescription& op);

@@ -1,6 +1,7 @@
-// The computations of the seventeen operations (step 3 of the frame). Each
-// gets the operands of the pairing that was taken, as listed in the operation
-// table, and returns the result value.
+// The computations of the seventeen operations, the part of each that runs
+// once RunOperation has read the operands: each gets the operands of the
+// pairing that was taken, as listed in the operation table, and returns the
+// result value, which RunOperation then formats.
 #pragma once
 
 #include "engine/OperationTable.h"

@@ -5,9 +5,8 @@ namespace operations {
 
 // The same axis exactly as held (not normalised), the angle's sign flipped.
 ResultValue InvertRotation(const ChosenOperands& in, const ComputeContext&) {
-    double x = 0.0, y = 0.0, z = 0.0, angle = 0.0;
-    in.a.Rotation().GetComponents(x, y, z, angle);
-    return CRotation(x, y, z, -angle);
+    const CRotation& a = in.a.Rotation();
+    return CRotation(a.axis, -a.angle);
 }
 
 // The vector turned by the rotation, whichever box holds which.

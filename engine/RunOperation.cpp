@@ -10,7 +10,8 @@ namespace {
 // Tries the accepted pairings in their order: for each, A and then B are
 // parsed before either result is tested; B is parsed only when the pairing
 // reads it. Returns the first pairing both texts fit.
-std::optional<Pairing> ChoosePairing(const OperationSpec& op, OperandText& a, OperandText& b) {
+std::optional<Pairing> ChoosePairing(const OperationDescription& op, OperandText& a,
+                                     OperandText& b) {
     if (op.readsAllBeforeChoosing) {
         for (const Pairing& pair : op.pairs) {
             a.Reads(pair.a);
@@ -31,7 +32,7 @@ std::optional<Pairing> ChoosePairing(const OperationSpec& op, OperandText& a, Op
 
 std::optional<CalcError> RunOperation(CalcOp code, CalcState& state,
                                       const OperationInputs& inputs) {
-    const OperationSpec* op = FindOperation(code);
+    const OperationDescription* op = FindOperation(code);
     if (op == nullptr) {
         return CalcError{"Unknown operation.", 0};
     }

@@ -3,6 +3,7 @@
 #include "engine/Operations.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace operations {
 namespace {
@@ -11,15 +12,15 @@ namespace {
 // takes a plain number and gives its angle in the chosen unit.
 ResultValue Trigonometric(const ChosenOperands& in, const ComputeContext& ctx,
                           double (*forward)(double), double (*inverse)(double)) {
-    CScalar a = in.a.Scalar();
-    const bool degrees = ctx.angleType != 0;
-    if (ctx.inverse == 0) {
+    double a = in.a.Scalar().value;
+    const bool degrees = ctx.angleType == AngleUnit::Degrees;
+    if (!ctx.inverse) {
         if (degrees) {
-            a.SetValue(a.GetValue() * kRadiansPerDegree);
+            a = a * kRadiansPerDegree;
         }
-        return CScalar(forward(a.GetValue()));
+        return CScalar(forward(a));
     }
-    double angle = inverse(a.GetValue());
+    double angle = inverse(a);
     if (degrees) {
         angle = angle * kDegreesPerRadian;
     }
@@ -62,13 +63,14 @@ ResultValue Tan(const ChosenOperands& in, const ComputeContext& ctx) {
 // Converts into the chosen unit: radians to degrees when degrees are chosen,
 // degrees to radians otherwise.
 ResultValue Convert(const ChosenOperands& in, const ComputeContext& ctx) {
-    const double factor = ctx.angleType != 0 ? kDegreesPerRadian : kRadiansPerDegree;
-    return CScalar(in.a.Scalar().GetValue() * factor);
+    const double factor =
+        ctx.angleType == AngleUnit::Degrees ? kDegreesPerRadian : kRadiansPerDegree;
+    return CScalar(in.a.Scalar().value * factor);
 }
 
 // Always in radians, whatever the chosen unit.
 ResultValue Pi(const ChosenOperands&, const ComputeContext&) {
-    return CScalar(3.141592653589793);
+    return CScalar(std::numbers::pi);
 }
 
 } // namespace operations

@@ -32,7 +32,7 @@ ResultValue Angle(const ChosenOperands& in, const ComputeContext& ctx) {
         ratio = -1.0;
     }
     double theta = std::acos(ratio);
-    if (ctx.angleType != 0) {
+    if (ctx.angleType == AngleUnit::Degrees) {
         theta = theta * kDegreesPerRadian;
     }
     return CScalar(theta);

@@ -58,10 +58,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
 
     CalcState state;
     state.precision = PickPrecision(data);
-    state.angleType = data.ConsumeIntegral<int>();
+    // Four bytes each, as the corpus was written: nonzero is degrees, inverse.
+    state.angleType = data.ConsumeIntegral<int>() != 0 ? AngleUnit::Degrees : AngleUnit::Radians;
     state.onTop = data.ConsumeIntegral<int>();
     OperationInputs inputs;
-    inputs.inverse = data.ConsumeIntegral<int>();
+    inputs.inverse = data.ConsumeIntegral<int>() != 0;
     int asked = 0;
     const bool withAxes = data.ConsumeBool();
     if (withAxes) {

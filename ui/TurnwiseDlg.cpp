@@ -34,6 +34,12 @@ constexpr int kLowestPrecision = 0;
 constexpr int kHighestPrecision = 9;
 constexpr const char* kAboutItemText = "&About Turnwise...";
 
+// The radio buttons' index as the engine's unit: 0 radians, any other value
+// (1, or -1 when neither button is checked) degrees.
+AngleUnit AngleUnitOfIndex(int index) {
+    return index != 0 ? AngleUnit::Degrees : AngleUnit::Radians;
+}
+
 bool IsOperationCode(int code) {
     return code >= static_cast<int>(CalcOp::Add) && code <= static_cast<int>(CalcOp::Pi);
 }
@@ -69,13 +75,14 @@ CTurnwiseDlg::~CTurnwiseDlg() {
 
 void CTurnwiseDlg::SetSettings(int precision, int angleType, int onTop) {
     state.precision = precision;
-    state.angleType = angleType;
+    m_angleType = angleType;
+    state.angleType = AngleUnitOfIndex(angleType);
     state.onTop = onTop != 0 ? 1 : 0;
 }
 
 void CTurnwiseDlg::GetSettings(int& precision, int& angleType, int& onTop) const {
     precision = state.precision;
-    angleType = state.angleType;
+    angleType = m_angleType;
     onTop = state.onTop;
 }
 
@@ -98,7 +105,8 @@ void CTurnwiseDlg::DoDataExchange(tw::DataExchange& exchange) {
     exchange.Text(kInputB, state.bText);
     exchange.Text(kPrecision, state.precisionText);
     exchange.Text(kResult, state.resultText);
-    exchange.Radio(kRadians, state.angleType);
+    exchange.Radio(kRadians, m_angleType);
+    state.angleType = AngleUnitOfIndex(m_angleType);
     exchange.Check(kOnTop, state.onTop);
 }
 
@@ -152,7 +160,7 @@ void CTurnwiseDlg::OnPostedCommand(const tw::PostedCommand& command) {
 void CTurnwiseDlg::RunOperationFrame(CalcOp op, std::intptr_t wParam) {
     UpdateData(true);
     OperationInputs inputs;
-    inputs.inverse = wParam != 0 ? 1 : 0;
+    inputs.inverse = wParam != 0;
     inputs.askReflectAxes = reflectAxesSource;
     if (const std::optional<CalcError> error = RunOperation(op, state, inputs)) {
         tw::ShowMessageBox(QString::fromStdString(error->message), error->helpId, this);

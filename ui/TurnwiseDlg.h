@@ -79,6 +79,9 @@ private:
 
     QTabWidget* m_tab = nullptr;
     CalcState state;
+    // The Radians/Degrees radio index as exchanged and stored (0 radians,
+    // 1 degrees, -1 neither checked); state.angleType follows it.
+    int m_angleType = 0;
     QFont m_fixedFont;
     QIcon m_icon;
     COperandEdit* m_editB = nullptr;

@@ -1,5 +1,7 @@
 // A quaternion w + v.x·i + v.y·j + v.z·k (Hamilton convention, i·j = k), the
 // internal means of composing and applying rotations. Need not be unit length.
+// `w` and `v` are public fields, read and written directly; there are no
+// accessors.
 #pragma once
 
 #include "values/Vector3.h"
@@ -16,10 +18,6 @@ public:
     // axis and θ the angle in radians.
     explicit CQuaternion(const CRotation& r);
 
-    // The scalar part.
-    double GetScalar() const { return w; }
-    // A copy of the vector part.
-    CVector3 GetVector() const { return v; }
     // The Hamilton product q ⊗ this: the argument is the left factor.
     CQuaternion PreMultiply(const CQuaternion& q) const;
     // (w/s, v/s) by four divisions.

@@ -35,11 +35,6 @@ CRotation::CRotation(const CQuaternion& q) {
     }
 }
 
-void CRotation::GetComponents(double& outX, double& outY, double& outZ, double& outAngle) const {
-    axis.GetComponents(outX, outY, outZ);
-    outAngle = angle;
-}
-
 CRotation CRotation::Normalise() const {
     return {axis.Normalise(), angle};
 }
@@ -48,6 +43,21 @@ CRotation CRotation::Compose(const CRotation& other) const {
     const CQuaternion qa(*this);
     const CQuaternion qb(other);
     return CRotation(qb.PreMultiply(qa));
+}
+
+// The sandwich q ⊗ (0, p) ⊗ q⁻¹; the inverse is computed by division even
+// though q is unit length up to rounding.
+CVector3 CRotation::Turn(const CVector3& p) const {
+    const CQuaternion q(*this);
+    const CQuaternion pure(0.0, p);
+    const CQuaternion qi = q.Inverse();
+    const CQuaternion t = qi.PreMultiply(pure);
+    const CQuaternion u = t.PreMultiply(q);
+    return u.v;
+}
+
+CVector3 CVector3::Rotate(const CRotation& r) const {
+    return r.Turn(*this);
 }
 
 bool CRotation::Parse(std::string_view text, std::size_t* stop) {

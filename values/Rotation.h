@@ -1,5 +1,7 @@
 // A 3D rotation by `angle` (radians, right-hand rule) about `axis` (any
 // length; only Normalise and the quaternion conversion make it unit length).
+// `angle` and `axis` are public fields, read and written directly; there are
+// no accessors.
 #pragma once
 
 #include "values/Vector3.h"
@@ -23,17 +25,14 @@ public:
     // rounding carried past ±1 counts as ±1; a w clearly outside gives NaN.
     explicit CRotation(const CQuaternion& q);
 
-    // Writes the axis components and the angle (radians).
-    void GetComponents(double& outX, double& outY, double& outZ, double& outAngle) const;
-    // The angle in radians.
-    double GetAngle() const { return angle; }
-    // A copy of the axis.
-    CVector3 GetAxis() const { return axis; }
     // Same angle, axis made unit length by CVector3::Normalise.
     CRotation Normalise() const;
     // The rotation that performs `other` first and then this one, through the
     // Hamilton product q(this) ⊗ q(other). Its angle is in [0, 2π] rad.
     CRotation Compose(const CRotation& other) const;
+    // `p` turned by this rotation through the quaternion sandwich q ⊗ p ⊗ q⁻¹,
+    // q the rotation's unit quaternion.
+    CVector3 Turn(const CVector3& p) const;
 
     // Reads four numbers: axis x y z, then the angle in radians.
     bool Parse(std::string_view text, std::size_t* stop = nullptr);

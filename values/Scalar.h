@@ -1,4 +1,5 @@
-// A single real number operand or result.
+// A single real number operand or result. Its one field, `value`, is public
+// and read and written directly; there are no accessors.
 #pragma once
 
 #include <cstddef>
@@ -11,11 +12,6 @@ public:
     CScalar() = default;
     // Holds `value`.
     explicit CScalar(const double& value) : value(value) {}
-
-    // The stored number.
-    double GetValue() const { return value; }
-    // Replaces the stored number.
-    void SetValue(double newValue) { value = newValue; }
 
     // Reads one number; true when `text` is a scalar. `stop` receives the
     // number of characters scanned.

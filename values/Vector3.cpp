@@ -1,8 +1,6 @@
 #include "values/Vector3.h"
 
 #include "values/NumberText.h"
-#include "values/Quaternion.h"
-#include "values/Rotation.h"
 #include "values/WideDouble.h"
 
 #include <bit>
@@ -132,18 +130,6 @@ WideDouble WideLength(const CVector3& v) {
 
 } // namespace
 
-void CVector3::GetComponents(double& outX, double& outY, double& outZ) const {
-    outX = x;
-    outY = y;
-    outZ = z;
-}
-
-void CVector3::SetComponents(double newX, double newY, double newZ) {
-    x = newX;
-    y = newY;
-    z = newZ;
-}
-
 CVector3 CVector3::Multiply(double s) const {
     return {x * s, y * s, z * s};
 }
@@ -190,23 +176,14 @@ CVector3 CVector3::Normalise() const {
     return SafeForProducts(*this) != 0 ? PlainNormalise(*this) : WideNormalise(*this);
 }
 
-// The sandwich q ⊗ (0, p) ⊗ q⁻¹ with q the rotation's unit quaternion; the
-// inverse is computed by division even though q is unit length up to rounding.
-CVector3 CVector3::Rotate(const CRotation& r) const {
-    const CQuaternion q(r);
-    const CQuaternion p(0.0, *this);
-    const CQuaternion qi = q.Inverse();
-    const CQuaternion t = qi.PreMultiply(p);
-    const CQuaternion u = t.PreMultiply(q);
-    return u.GetVector();
-}
-
 bool CVector3::Parse(std::string_view text, std::size_t* stop) {
     double fields[3];
     if (!numtext::ParseFields(text, 3, fields, stop)) {
         return false;
     }
-    SetComponents(fields[0], fields[1], fields[2]);
+    x = fields[0];
+    y = fields[1];
+    z = fields[2];
     return true;
 }
 

@@ -1,4 +1,6 @@
 // A 3D vector of three doubles with no invariant (any values, NaN included).
+// The components `x`, `y` and `z` are public fields, read and written
+// directly; there are no accessors.
 #pragma once
 
 #include <cstddef>
@@ -13,11 +15,6 @@ public:
     CVector3() = default;
     // From three components, in the order x, y, z.
     CVector3(double x, double y, double z) : x(x), y(y), z(z) {}
-
-    // Writes the three components into the out-parameters.
-    void GetComponents(double& outX, double& outY, double& outZ) const;
-    // Replaces the three components.
-    void SetComponents(double newX, double newY, double newZ);
 
     // Every component times `s`.
     CVector3 Multiply(double s) const;
@@ -50,7 +47,8 @@ public:
     // 1 or NaN. The zero vector gives NaN components; (1e-320, 0, 0) gives
     // (1, 0, 0).
     CVector3 Normalise() const;
-    // This vector turned by `r` through the quaternion sandwich q·p·q⁻¹.
+    // This vector turned by `r`: r.Turn(*this). Defined beside CRotation::Turn,
+    // so that the vector's own code needs nothing of rotations or quaternions.
     CVector3 Rotate(const CRotation& r) const;
 
     // Reads three numbers x y z; true when `text` is a vector.

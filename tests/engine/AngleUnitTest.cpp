@@ -2,10 +2,16 @@
 // Cos and Tan the inverse flag: every other operation gives the same text
 // whatever they hold.
 #include "RunHelpers.h"
+#include "engine/AngleUnits.h"
 
 #include <gtest/gtest.h>
+#include <numbers>
 
 namespace {
+
+// The factors are the double quotients of pi and 180, to the last bit.
+static_assert(kRadiansPerDegree == std::numbers::pi / 180);
+static_assert(kDegreesPerRadian == 180 / std::numbers::pi);
 
 struct TypicalCase {
     CalcOp op;
@@ -21,10 +27,12 @@ class IgnoresUnitAndInverse : public ::testing::TestWithParam<TypicalCase> {};
 
 TEST_P(IgnoresUnitAndInverse, GivesTheSameResult) {
     const TypicalCase& c = GetParam();
-    const Outcome plain = RunOp(c.op, c.a, c.b, Settings{9, 0, 0});
+    const Outcome plain = RunOp(c.op, c.a, c.b, kPrecision9);
     ASSERT_TRUE(std::holds_alternative<std::string>(plain));
-    EXPECT_EQ(RunOp(c.op, c.a, c.b, Settings{9, 1, 0}), plain);
-    EXPECT_EQ(RunOp(c.op, c.a, c.b, Settings{9, 1, 1}), plain);
+    const Settings degrees{.precision = 9, .angleType = AngleUnit::Degrees};
+    const Settings degreesInverse{.precision = 9, .angleType = AngleUnit::Degrees, .inverse = true};
+    EXPECT_EQ(RunOp(c.op, c.a, c.b, degrees), plain);
+    EXPECT_EQ(RunOp(c.op, c.a, c.b, degreesInverse), plain);
 }
 
 INSTANTIATE_TEST_SUITE_P(EngineOperations, IgnoresUnitAndInverse,
@@ -40,14 +48,5 @@ INSTANTIATE_TEST_SUITE_P(EngineOperations, IgnoresUnitAndInverse,
                                            TypicalCase{CalcOp::InvertRotation, "1 2 3 45", ""},
                                            TypicalCase{CalcOp::RotateVector, "1 2 3", "0 0 1 45"},
                                            TypicalCase{CalcOp::Pi, "", ""}));
-
-TEST(EngineAngleUnit, AnyNonzeroValueMeansDegrees) {
-    for (int angleType : {1, 2, -1, 1045}) {
-        EXPECT_EQ(RunOp(CalcOp::Sin, "30", "", Settings{2, angleType, 0}), Outcome("0.5"))
-            << angleType;
-        EXPECT_EQ(RunOp(CalcOp::Convert, "1", "", Settings{2, angleType, 0}), Outcome("57.3"))
-            << angleType;
-    }
-}
 
 } // namespace

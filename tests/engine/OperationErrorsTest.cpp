@@ -35,10 +35,10 @@ TEST_P(ReportsError, WhenOperandsAreOfNoKind) {
 
 // The state comes back exactly as it went in, Result included.
 TEST_P(ReportsError, AndLeavesTheStateUntouched) {
-    CalcState state{"1 2", "x", "7", "previous result", 1, 1, 4};
+    CalcState state{"1 2", "x", "7", "previous result", AngleUnit::Degrees, 1, 4};
     const CalcState before = state;
     bool asked = false;
-    OperationInputs inputs{1, [&] {
+    OperationInputs inputs{true, [&] {
                                asked = true;
                                return ReflectAxes{true, true, true};
                            }};

@@ -27,11 +27,10 @@ TEST_P(GivesResult, AsExactText) {
     EXPECT_EQ(RunOp(c.op, c.a, c.b, c.settings), Outcome(c.expected));
 }
 
-constexpr Settings kPrecision0{0, 0, 0};
-constexpr Settings kPrecision9{9, 0, 0};
-constexpr Settings kDegrees9{9, 1, 0};
-constexpr Settings kInverse{2, 0, 1};
-constexpr Settings kDegreesInverse{2, 1, 1};
+constexpr Settings kPrecision0{.precision = 0};
+constexpr Settings kDegrees9{.precision = 9, .angleType = AngleUnit::Degrees};
+constexpr Settings kInverse{.inverse = true};
+constexpr Settings kDegreesInverse{.angleType = AngleUnit::Degrees, .inverse = true};
 
 INSTANTIATE_TEST_SUITE_P(
     EngineArithmetic, GivesResult,
@@ -82,8 +81,6 @@ INSTANTIATE_TEST_SUITE_P(
                       ResultCase{CalcOp::Angle, "1 0 0", "-1 0 0", kDegrees, "180"},
                       // Computes to 45.00000000000001 before formatting.
                       ResultCase{CalcOp::Angle, "1 0 0", "1 1 0", kDegrees9, "45"},
-                      // Any nonzero angle type means degrees.
-                      ResultCase{CalcOp::Angle, "1 0 0", "0 1 0", Settings{2, -7, 0}, "90"},
                       // Parallel vectors whose cosine ratio rounds just past 1 or -1.
                       ResultCase{CalcOp::Angle, "1 1 1", "1 1 1", kPrecision9, "0"},
                       ResultCase{CalcOp::Angle, "1 1 1", "2 2 2", kPrecision9, "0"},
@@ -132,9 +129,6 @@ INSTANTIATE_TEST_SUITE_P(
                       ResultCase{CalcOp::Sin, "1", "", kDegreesInverse, "90"},
                       ResultCase{CalcOp::Cos, "0.5", "", kDegreesInverse, "60"},
                       ResultCase{CalcOp::Tan, "1", "", kDegreesInverse, "45"},
-                      // Any nonzero inverse flag asks for the inverse.
-                      ResultCase{CalcOp::Sin, "0.5", "", Settings{2, 1, 2}, "30"},
-                      ResultCase{CalcOp::Sin, "0.5", "", Settings{2, 1, -1}, "30"},
                       ResultCase{CalcOp::Cos, "2", "", kInverse, "nan"},
                       // About 1.633123935319537e16, its integer part shown exactly.
                       ResultCase{CalcOp::Tan, "90", "", kDegrees, "16331239353195370"},
@@ -147,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ResultCase{CalcOp::Pi, "", "", kDegrees, "3.14"},
                       // Above 9 figures is taken as 9; a negative precision cuts to the
                       // integer part.
-                      ResultCase{CalcOp::Pi, "", "", Settings{12, 0, 0}, "3.141592654"},
-                      ResultCase{CalcOp::Convert, "154.7", "", Settings{-1, 0, 0}, "2"}));
+                      ResultCase{CalcOp::Pi, "", "", Settings{.precision = 12}, "3.141592654"},
+                      ResultCase{CalcOp::Convert, "154.7", "", Settings{.precision = -1}, "2"}));
 
 } // namespace

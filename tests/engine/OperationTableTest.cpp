@@ -27,7 +27,7 @@ TEST(EngineOperationTable, NamesEveryCodeOnce) {
                                                     {"pi", CalcOp::Pi}};
     ASSERT_EQ(Operations().size(), std::size(names));
     for (const auto& [name, code] : names) {
-        const OperationSpec* op = FindOperation(name);
+        const OperationDescription* op = FindOperation(name);
         ASSERT_NE(op, nullptr) << name;
         EXPECT_EQ(op->code, code) << name;
         EXPECT_EQ(FindOperation(code), op) << name;

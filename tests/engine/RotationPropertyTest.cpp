@@ -1,7 +1,9 @@
-// Seeded random checks of the rotation operations against the mathematics:
-// Rotate agrees with Rodrigues' formula, and a rotation followed by undoing it
-// (Subtract of itself) turns vectors back. Operands are written with three
-// decimals so that they read back exactly as the numbers the check uses.
+// Seeded random checks of rotation arithmetic through the engine: a rotation
+// followed by undoing it (Subtract of itself) turns vectors back. (Rotate
+// against Rodrigues' formula and Compose against turning in sequence are
+// checked on the values themselves, in tests/values/RotationTest.cpp.)
+// Operands are written with three decimals so that they read back exactly as
+// the numbers the check uses.
 #include "RunHelpers.h"
 #include "values/Vector3.h"
 
@@ -22,7 +24,7 @@ struct Decimal {
 };
 
 Decimal RandomDecimal(std::mt19937_64& rng, int limit) {
-    const auto span = static_cast<std::uint64_t>(2 * limit * 1000 + 1);
+    const std::uint64_t span = 2 * static_cast<std::uint64_t>(limit) * 1000 + 1;
     const long long thousandths = static_cast<long long>(rng() % span) - limit * 1000LL;
     char text[32];
     std::snprintf(text, sizeof text, "%.3f", static_cast<double>(thousandths) / 1000.0);
@@ -33,8 +35,6 @@ Decimal RandomDecimal(std::mt19937_64& rng, int limit) {
 
 struct RandomOperands {
     CVector3 v;
-    CVector3 axis;
-    double angle;
     std::string vText;
     std::string rotationText;
 };
@@ -53,8 +53,6 @@ RandomOperands Draw(std::mt19937_64& rng) {
         az = RandomDecimal(rng, 5);
     } while (CVector3(ax.value, ay.value, az.value).Length() < 0.1);
     const Decimal angle = RandomDecimal(rng, 10);
-    o.axis = CVector3(ax.value, ay.value, az.value);
-    o.angle = angle.value;
     o.rotationText = ax.text + " " + ay.text + " " + az.text + " " + angle.text;
     return o;
 }
@@ -68,35 +66,6 @@ CVector3 ReadVector(const Outcome& outcome) {
         }
     }
     return v;
-}
-
-// v cos t + (k x v) sin t + k (k . v)(1 - cos t), with k the unit axis.
-CVector3 Rodrigues(const CVector3& v, const CVector3& axis, double angle) {
-    const CVector3 k = axis.Divide(axis.Length());
-    const double c = std::cos(angle);
-    const double s = std::sin(angle);
-    return v.Multiply(c).Add(k.Cross(v).Multiply(s)).Add(k.Multiply(k.Dot(v) * (1.0 - c)));
-}
-
-// Results are shown to nine decimals (half a unit of the ninth is 5e-10);
-// the arithmetic itself adds a few units in the last place of |v| <= 18.
-constexpr double kRotateTolerance = 1e-9;
-
-TEST(EngineRotateProperty, AgreesWithRodriguesFormula) {
-    std::mt19937_64 rng(kSeed);
-    for (int trial = 0; trial < kTrials; ++trial) {
-        const RandomOperands o = Draw(rng);
-        const CVector3 expected = Rodrigues(o.v, o.axis, o.angle);
-        const CVector3 turned =
-            ReadVector(RunOp(CalcOp::RotateVector, o.vText, o.rotationText, Settings{9, 0, 0}));
-        SCOPED_TRACE("rotate '" + o.vText + "' by '" + o.rotationText + "'");
-        EXPECT_NEAR(turned.x, expected.x, kRotateTolerance);
-        EXPECT_NEAR(turned.y, expected.y, kRotateTolerance);
-        EXPECT_NEAR(turned.z, expected.z, kRotateTolerance);
-        if (HasFailure()) {
-            break;
-        }
-    }
 }
 
 // Undoing a rotation leaves a residual angle of at most a few 1e-8 radians
@@ -113,42 +82,15 @@ TEST(EngineSubtractProperty, RotationMinusItselfTurnsVectorsBack) {
     for (int trial = 0; trial < kTrials; ++trial) {
         const RandomOperands o = Draw(rng);
         const Outcome difference =
-            RunOp(CalcOp::Subtract, o.rotationText, o.rotationText, Settings{9, 0, 0});
+            RunOp(CalcOp::Subtract, o.rotationText, o.rotationText, kPrecision9);
         ASSERT_TRUE(std::holds_alternative<std::string>(difference));
         const std::string& identity = std::get<std::string>(difference);
         const CVector3 back =
-            ReadVector(RunOp(CalcOp::RotateVector, o.vText, identity, Settings{9, 0, 0}));
+            ReadVector(RunOp(CalcOp::RotateVector, o.vText, identity, kPrecision9));
         SCOPED_TRACE("subtract '" + o.rotationText + "' from itself gives '" + identity + "'");
         EXPECT_NEAR(back.x, o.v.x, kRoundTripTolerance);
         EXPECT_NEAR(back.y, o.v.y, kRoundTripTolerance);
         EXPECT_NEAR(back.z, o.v.z, kRoundTripTolerance);
-        if (HasFailure()) {
-            break;
-        }
-    }
-}
-
-// A rotation composed with a second one turns a vector as the second and then
-// the first do, one after the other.
-TEST(EngineAddProperty, ComposedRotationTurnsAsBothInTurn) {
-    std::mt19937_64 rng(kSeed + 1);
-    for (int trial = 0; trial < kTrials; ++trial) {
-        const RandomOperands first = Draw(rng);
-        const RandomOperands second = Draw(rng);
-        const Outcome sum =
-            RunOp(CalcOp::Add, first.rotationText, second.rotationText, Settings{9, 0, 0});
-        ASSERT_TRUE(std::holds_alternative<std::string>(sum));
-        const CVector3 expected =
-            Rodrigues(Rodrigues(first.v, second.axis, second.angle), first.axis, first.angle);
-        const CVector3 turned = ReadVector(RunOp(CalcOp::RotateVector, first.vText,
-                                                 std::get<std::string>(sum), Settings{9, 0, 0}));
-        SCOPED_TRACE("'" + first.vText + "' by '" + second.rotationText + "' then '" +
-                     first.rotationText + "' as '" + std::get<std::string>(sum) + "'");
-        // The composed axis and angle are shown to nine decimals, and the
-        // vector is up to 18 long.
-        EXPECT_NEAR(turned.x, expected.x, 1e-7);
-        EXPECT_NEAR(turned.y, expected.y, 1e-7);
-        EXPECT_NEAR(turned.z, expected.z, 1e-7);
         if (HasFailure()) {
             break;
         }

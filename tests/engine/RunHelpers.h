@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "engine/OperationTable.h"
 
 #include <optional>
 #include <ostream>
@@ -11,20 +12,23 @@
 
 struct Settings {
     int precision = 2;
-    int angleType = 0;
-    int inverse = 0;
+    AngleUnit angleType = AngleUnit::Radians;
+    bool inverse = false;
 };
 
-inline constexpr Settings kRadians{2, 0, 0};
-inline constexpr Settings kDegrees{2, 1, 0};
+inline constexpr Settings kRadians{};
+inline constexpr Settings kDegrees{.angleType = AngleUnit::Degrees};
+inline constexpr Settings kPrecision9{.precision = 9};
 
+inline std::ostream& operator<<(std::ostream& os, AngleUnit unit) {
+    return os << (unit == AngleUnit::Degrees ? "degrees" : "radians");
+}
+
+// The operation's command-line name, or its number when no operation has it.
 inline std::string OpName(CalcOp op) {
-    static const char* const names[] = {
-        "Add",     "Subtract",       "Dot",          "Cross",   "Angle", "Normalise",
-        "Reflect", "Multiply",       "Divide",       "Length",  "Sin",   "Cos",
-        "Tan",     "InvertRotation", "RotateVector", "Convert", "Pi"};
-    const int index = static_cast<int>(op) - static_cast<int>(CalcOp::Add);
-    return index >= 0 && index < 17 ? names[index] : std::to_string(static_cast<int>(op));
+    const OperationDescription* description = FindOperation(op);
+    return description != nullptr ? std::string(description->name)
+                                  : std::to_string(static_cast<int>(op));
 }
 
 // What an operation gave: its Result text or its error.

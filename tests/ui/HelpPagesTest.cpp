@@ -52,14 +52,15 @@ protected:
 };
 
 TEST_F(HelpPagesTest, EachErrorTopicShowsItsOperationsMessage) {
-    for (const OperationSpec& op : Operations()) {
+    for (const OperationDescription& op : Operations()) {
         if (op.helpId == 0) {
             continue;
         }
         const QString page = tw::HelpTopicResource(tw::HelpContextForMessage(op.helpId));
         SCOPED_TRACE(testing::Message() << op.name << " " << page.toStdString());
         ASSERT_NE(page, tw::HelpTopicResource(tw::HelpContextForDialog(102)));
-        const QString message = QString::fromUtf8(op.message.data(), op.message.size());
+        const QString message =
+            QString::fromUtf8(op.message.data(), static_cast<qsizetype>(op.message.size()));
         EXPECT_TRUE(ShownText(page).contains(message)) << message.toStdString();
     }
 }
@@ -119,6 +120,19 @@ constexpr OperationPage kOperationPages[] = {
     {"op-pi.html", CalcOp::Pi},
 };
 
+// The operation table names each operation's page, and the help topic table
+// is built from it: these are the pages it must name.
+TEST(HelpPagesOfOperations, AreTheOnesTheOperationTableNames) {
+    ASSERT_EQ(std::size(kOperationPages), Operations().size());
+    for (const OperationPage& page : kOperationPages) {
+        const OperationDescription* op = FindOperation(page.op);
+        ASSERT_NE(op, nullptr) << page.page;
+        EXPECT_EQ(op->helpPage, page.page);
+        EXPECT_TRUE(QFile::exists(QStringLiteral(":/help/") + QLatin1String(page.page)))
+            << page.page;
+    }
+}
+
 // One row of a page's examples table: A, B, the settings in words, the result.
 struct Example {
     QString a, b, settings, result;
@@ -161,8 +175,9 @@ std::string Compute(CalcOp op, const Example& example) {
     if (match.hasMatch()) {
         state.precision = match.captured(1).toInt();
     }
-    state.angleType = example.settings.contains(QStringLiteral("Degrees")) ? 1 : 0;
-    inputs.inverse = example.settings.contains(QStringLiteral("Invert ticked")) ? 1 : 0;
+    state.angleType = example.settings.contains(QStringLiteral("Degrees")) ? AngleUnit::Degrees
+                                                                           : AngleUnit::Radians;
+    inputs.inverse = example.settings.contains(QStringLiteral("Invert ticked"));
     const QString axes = example.settings.section(QStringLiteral(" ticked"), 0, 0);
     inputs.askReflectAxes = [axes] {
         return ReflectAxes{axes.contains(QLatin1Char('X')), axes.contains(QLatin1Char('Y')),

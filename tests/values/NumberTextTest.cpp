@@ -6,13 +6,14 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <numbers>
 #include <ostream>
 #include <string>
 
 namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
-constexpr double kPi = 3.141592653589793;
+constexpr double kPi = std::numbers::pi;
 
 struct ScalarRead {
     std::string text;
@@ -34,7 +35,7 @@ class ReadsScalar : public ::testing::TestWithParam<ScalarRead> {};
 TEST_P(ReadsScalar, AsThisNumberBitForBit) {
     CScalar s;
     ASSERT_TRUE(s.Parse(GetParam().text)) << "'" << GetParam().text << "'";
-    EXPECT_TRUE(SameBits(s.GetValue(), GetParam().value)) << "'" << GetParam().text << "'";
+    EXPECT_TRUE(SameBits(s.value, GetParam().value)) << "'" << GetParam().text << "'";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -243,9 +244,7 @@ TEST(Format, JoinsComponentsWithSingleSpaces) {
     EXPECT_EQ(CVector3(1, 2, 0).Divide(0.0).Format(2), "inf inf nan");
     EXPECT_EQ(CScalar().Format(0), "0");
     EXPECT_EQ(CScalar().Format(9), "0");
-    CScalar negativeZero;
-    negativeZero.SetValue(-0.0);
-    EXPECT_EQ(negativeZero.Format(2), "0");
+    EXPECT_EQ(CScalar(-0.0).Format(2), "0");
 }
 
 } // namespace

@@ -4,11 +4,12 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <numbers>
 #include <random>
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
+constexpr double kPi = std::numbers::pi;
 
 // Tolerance for results the arithmetic gives only up to rounding.
 constexpr double kRounding = 1e-12;

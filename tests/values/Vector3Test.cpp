@@ -70,14 +70,4 @@ TEST(Vector3, NegateFlipsSigns) {
     EXPECT_TRUE(SameVector(CVector3(0, 1, -2).Negate(), CVector3(-0.0, -1, 2)));
 }
 
-TEST(Vector3, Components) {
-    CVector3 v;
-    v.SetComponents(1, 2, 3);
-    double x = 0, y = 0, z = 0;
-    v.GetComponents(x, y, z);
-    EXPECT_EQ(x, 1.0);
-    EXPECT_EQ(y, 2.0);
-    EXPECT_EQ(z, 3.0);
-}
-
 } // namespace
