@@ -19,9 +19,10 @@
 //   ::Cancel. Button 1 runs OnOK (exchange, then close with Ok); Escape, the
 //   close box and button 2 run OnCancel (close at once, no exchange). Enter
 //   clicks the focused push button (not a picture button), else the
-//   template's default button when it is enabled, else does nothing. OnClicked(id, handler) wires a button;
-//   GetDlgItem(id) / GetDlgItemAs<T>(id) find a control. CreateChild sets a
-//   dialog up as a page inside another window.
+//   template's default button when it is enabled, else does nothing.
+//   OnClicked(id, handler) wires a button; GetDlgItem(id) /
+//   GetDlgItemAs<T>(id) find a control. CreateChild sets a dialog up as a
+//   page inside another window.
 // - PostCommand(target, {code, wParam, lParam}) (PostedCommand.h) queues a
 //   PostedCommandEvent; the target TemplateDialog's OnPostedCommand runs
 //   later from the event queue, in posting order. SetMainWindow/MainWindow
