@@ -22,6 +22,10 @@
 //   template's default button when it is enabled, else does nothing. OnClicked(id, handler) wires a button;
 //   GetDlgItem(id) / GetDlgItemAs<T>(id) find a control. CreateChild sets a
 //   dialog up as a page inside another window.
+// - ControlTips (ControlTips.h): one table {id, text, text when toggled}
+//   gives a window's controls their tooltips and accessible descriptions,
+//   both following the window's toggle. ControlSet::IdOf finds a control's
+//   id and ControlSet::FocusFirstTabStop the first control Tab stops at.
 // - PostCommand(target, {code, wParam, lParam}) (PostedCommand.h) queues a
 //   PostedCommandEvent; the target TemplateDialog's OnPostedCommand runs
 //   later from the event queue, in posting order. SetMainWindow/MainWindow
@@ -42,6 +46,7 @@
 
 #include "platform/Clipboard.h"
 #include "platform/ControlSet.h"
+#include "platform/ControlTips.h"
 #include "platform/DataExchange.h"
 #include "platform/DialogTemplate.h"
 #include "platform/DialogUnits.h"

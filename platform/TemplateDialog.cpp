@@ -49,7 +49,7 @@ DialogResult TemplateDialog::DoModal() {
     }
     setModal(true);
     if (OnInitDialog()) {
-        FocusFirstTabStop();
+        controls.FocusFirstTabStop(Qt::OtherFocusReason);
     }
     return exec() == QDialog::Accepted ? DialogResult::Ok : DialogResult::Cancel;
 }
@@ -154,17 +154,6 @@ void TemplateDialog::closeEvent(QCloseEvent* event) {
 
 void TemplateDialog::reject() {
     OnCancel();
-}
-
-void TemplateDialog::FocusFirstTabStop() {
-    for (const ControlSet::Entry& entry : controls.Entries()) {
-        QWidget* widget = entry.widget;
-        if (widget != nullptr && (entry.row.style & kTabStop) != 0 && widget->isEnabled() &&
-            !widget->isHidden()) {
-            widget->setFocus(Qt::OtherFocusReason);
-            return;
-        }
-    }
 }
 
 bool TemplateDialog::IsPicture(const QWidget* button) const {

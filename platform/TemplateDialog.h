@@ -61,7 +61,6 @@ protected:
 
 private:
     void Finish(int result);
-    void FocusFirstTabStop();
     // Whether `button` is one of this dialog's owner-drawn (picture) buttons.
     bool IsPicture(const QWidget* button) const;
     QWidget* EnabledDefaultButton() const;

@@ -15,12 +15,10 @@
 #include "ui/dialogs/ReflectDlg.h"
 
 #include <QContextMenuEvent>
-#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTabWidget>
-#include <QToolTip>
 #include <QWindow>
 #include <string>
 
@@ -42,7 +40,13 @@ bool IsOperationCode(int code) {
 
 CTurnwiseDlg::CTurnwiseDlg(QWidget* parent)
     : tw::TemplateDialog(kTemplate, parent),
-      m_icon(tw::PictureIcon(QString::fromUtf8(res::kIconApplication))) {
+      m_icon(tw::PictureIcon(QString::fromUtf8(res::kIconApplication))),
+      m_tips(
+          {MainWindowTooltips().begin(), MainWindowTooltips().end()},
+          [this] { return state.onTop != 0; },
+          // Always on top's tip follows the button as it is now: the
+          // controls are exchanged first.
+          [this] { UpdateData(true); }) {
     OnClicked(kMoveToA, [this] { OnMoveToA(); });
     OnClicked(kMoveToB, [this] { OnMoveToB(); });
     OnClicked(kSwap, [this] { OnSwap(); });
@@ -56,10 +60,8 @@ CTurnwiseDlg::CTurnwiseDlg(QWidget* parent)
 
 CTurnwiseDlg::~CTurnwiseDlg() {
     // The controls outlive this part of the object: stop watching them first.
-    for (const tw::ControlSet::Entry& entry : Controls().Entries()) {
-        if (entry.widget != nullptr) {
-            entry.widget->removeEventFilter(this);
-        }
+    if (QWidget* precision = GetDlgItem(kPrecision)) {
+        precision->removeEventFilter(this);
     }
     if (pagesSetUp) {
         m_pageTabs.TearDown();
@@ -138,7 +140,9 @@ bool CTurnwiseDlg::OnInitDialog() {
 
     // The small buttons' pictures come with the template's rows.
 
-    InstallToolTips();
+    // After the boxes above have taken their places: the tips watch the
+    // controls as they are now.
+    m_tips.Install(Controls(), this);
     ApplyStacking();
     return true;
 }
@@ -215,7 +219,7 @@ void CTurnwiseDlg::OnHelp() {
 void CTurnwiseDlg::OnAlwaysOnTop() {
     UpdateData(true);
     ApplyStacking();
-    DescribeControl(kOnTop);
+    m_tips.Describe();
 }
 
 void CTurnwiseDlg::ApplyStacking() {
@@ -248,45 +252,6 @@ void CTurnwiseDlg::OnPrecisionKillFocus() {
     }
 }
 
-void CTurnwiseDlg::InstallToolTips() {
-    for (const ControlTooltip& tooltip : MainWindowTooltips()) {
-        if (QWidget* control = GetDlgItem(tooltip.id)) {
-            control->installEventFilter(this);
-            DescribeControl(tooltip.id);
-        }
-    }
-}
-
-void CTurnwiseDlg::DescribeControl(int id) {
-    // A screen reader's description of a control is its tooltip.
-    const ControlTooltip* tooltip = FindMainWindowTooltip(id);
-    QWidget* control = GetDlgItem(id);
-    if (tooltip != nullptr && control != nullptr) {
-        control->setAccessibleDescription(QString::fromUtf8(tooltip->TextFor(state.onTop)));
-    }
-}
-
-bool CTurnwiseDlg::OnToolTip(QWidget* control, const QPoint& globalPos) {
-    const ControlTooltip* tooltip = FindMainWindowTooltip(ControlId(control));
-    if (tooltip == nullptr) {
-        return false;
-    }
-    if (tooltip->textWhileOnTop != nullptr) {
-        UpdateData(true); // the text follows the button as it is now
-    }
-    QToolTip::showText(globalPos, QString::fromUtf8(tooltip->TextFor(state.onTop)), control);
-    return true;
-}
-
-int CTurnwiseDlg::ControlId(const QWidget* widget) {
-    for (const tw::ControlSet::Entry& entry : Controls().Entries()) {
-        if (entry.widget == widget) {
-            return entry.row.id;
-        }
-    }
-    return tw::kIdNone;
-}
-
 QMenu* CTurnwiseDlg::CreateWindowMenu() {
     auto* menu = new QMenu(this);
     connect(menu->addAction(QString::fromUtf8(kAboutItemText)), &QAction::triggered, this,
@@ -297,12 +262,6 @@ QMenu* CTurnwiseDlg::CreateWindowMenu() {
 bool CTurnwiseDlg::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusOut && watched == GetDlgItem(kPrecision)) {
         OnPrecisionKillFocus();
-    } else if (event->type() == QEvent::ToolTip) {
-        auto* control = qobject_cast<QWidget*>(watched);
-        if (control != nullptr &&
-            OnToolTip(control, static_cast<QHelpEvent*>(event)->globalPos())) {
-            return true;
-        }
     }
     return tw::TemplateDialog::eventFilter(watched, event);
 }

@@ -7,6 +7,7 @@
 
 #include "engine/CalcState.h"
 #include "engine/Engine.h"
+#include "platform/ControlTips.h"
 #include "platform/TemplateDialog.h"
 #include "ui/PageTabs.h"
 
@@ -70,12 +71,7 @@ private:
     void OnHelp();
     void OnAlwaysOnTop();
     void OnPrecisionKillFocus();
-    bool OnToolTip(QWidget* control, const QPoint& globalPos);
     void ApplyStacking();
-    int ControlId(const QWidget* widget);
-    void InstallToolTips();
-    // Sets control `id`'s accessible description to its tooltip as it reads now.
-    void DescribeControl(int id);
 
     QTabWidget* m_tab = nullptr;
     CalcState state;
@@ -87,4 +83,6 @@ private:
     bool pagesSetUp = false;
     AskReflectAxes reflectAxesSource;
     std::function<void()> aboutOpener;
+    // Declared last, so it stops watching the controls first.
+    tw::ControlTips m_tips;
 };

@@ -1,10 +1,11 @@
 // The common part of the three operation pages: each button posts its code to
-// the application's main window, and each control answers its tooltip, both
-// from the page's button table.
+// the application's main window, and each control answers its tooltip and
+// accessible description, both from the page's button table.
 #pragma once
 
 #include "ui/dialogs/PageButton.h"
 
+#include "platform/ControlTips.h"
 #include "platform/TemplateDialog.h"
 
 #include <QString>
@@ -26,15 +27,10 @@ protected:
     virtual int InverseFlag() { return 0; }
     // Gives every control its tooltip as its accessible description; run
     // again when the tooltips change (Invert).
-    void DescribeControls();
-
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    bool event(QEvent* event) override;
+    void DescribeControls() const;
 
 private:
     void Post(const PageButton& button);
-    const PageButton* Find(int id) const;
-    int IdOf(const QObject* widget);
 
-    std::span<const PageButton> buttons;
+    tw::ControlTips m_tips;
 };
