@@ -4,7 +4,7 @@
 #include "app/TerminationSignals.h"
 #include "platform/Help.h"
 #include "platform/MessageBox.h"
-#include "platform/PostedCommand.h"
+#include "platform/MainWindow.h"
 #include "res/help/HelpTopics.h"
 #include "ui/TurnwiseDlg.h"
 

@@ -19,17 +19,15 @@
 //   ::Cancel. Button 1 runs OnOK (exchange, then close with Ok); Escape, the
 //   close box and button 2 run OnCancel (close at once, no exchange). Enter
 //   clicks the focused push button (not a picture button), else the
-//   template's default button when it is enabled, else does nothing. OnClicked(id, handler) wires a button;
-//   GetDlgItem(id) / GetDlgItemAs<T>(id) find a control. CreateChild sets a
-//   dialog up as a page inside another window.
+//   template's default button when it is enabled, else does nothing. OnClicked(id, handler) wires a
+//   button; GetDlgItem(id) / GetDlgItemAs<T>(id) find a control. CreateChild sets a dialog up as a
+//   page inside another window.
 // - ControlTips (ControlTips.h): one table {id, text, text when toggled}
 //   gives a window's controls their tooltips and accessible descriptions,
 //   both following the window's toggle. ControlSet::IdOf finds a control's
 //   id and ControlSet::FocusFirstTabStop the first control Tab stops at.
-// - PostCommand(target, {code, wParam, lParam}) (PostedCommand.h) queues a
-//   PostedCommandEvent; the target TemplateDialog's OnPostedCommand runs
-//   later from the event queue, in posting order. SetMainWindow/MainWindow
-//   name the usual target.
+// - SetMainWindow / MainWindow (MainWindow.h) name the window that boxes
+//   opened without an owner, and the help window, belong to.
 // - ShowMessageBox(text, helpId) (MessageBox.h): caption = application name,
 //   warning icon, OK, and Help (and F1) opening topic 0x30000 + helpId when
 //   helpId is nonzero. SetMessageBoxHook is the test seam.
@@ -51,8 +49,8 @@
 #include "platform/DialogTemplate.h"
 #include "platform/DialogUnits.h"
 #include "platform/Help.h"
+#include "platform/MainWindow.h"
 #include "platform/MessageBox.h"
-#include "platform/PostedCommand.h"
 #include "platform/ProfileStore.h"
 #include "platform/TemplateBuilder.h"
 #include "platform/TemplateDialog.h"

@@ -1,5 +1,6 @@
 #include "platform/TemplateDialog.h"
 
+#include "platform/MainWindow.h"
 #include "platform/TemplateBuilder.h"
 
 #include <QAbstractButton>
@@ -42,7 +43,7 @@ TemplateDialog::~TemplateDialog() = default;
 DialogResult TemplateDialog::DoModal() {
     // A box opened without an owner belongs to the main window, so it is
     // modal over it and opens centred on it.
-    auto* mainWindow = qobject_cast<QWidget*>(MainWindow());
+    QWidget* mainWindow = MainWindow();
     if (parentWidget() == nullptr && dialogTemplate.frame == DialogFrame::Modal &&
         mainWindow != nullptr && mainWindow != this) {
         setParent(mainWindow, windowFlags());
@@ -96,16 +97,6 @@ void TemplateDialog::Finish(int result) {
     finishing = true;
     QDialog::done(result);
     finishing = false;
-}
-
-void TemplateDialog::OnPostedCommand(const PostedCommand&) {}
-
-bool TemplateDialog::event(QEvent* event) {
-    if (event->type() == PostedCommandEvent::EventType()) {
-        OnPostedCommand(static_cast<PostedCommandEvent*>(event)->command);
-        return true;
-    }
-    return QDialog::event(event);
 }
 
 void TemplateDialog::keyPressEvent(QKeyEvent* event) {

@@ -12,6 +12,7 @@
 #include "ui/OperandFont.h"
 #include "ui/ResultEdit.h"
 #include "ui/dialogs/AboutDlg.h"
+#include "ui/dialogs/OperationPage.h"
 #include "ui/dialogs/ReflectDlg.h"
 
 #include <QContextMenuEvent>
@@ -31,10 +32,6 @@ constexpr int kOperandMaxValues = 10;
 constexpr int kLowestPrecision = 0;
 constexpr int kHighestPrecision = 9;
 constexpr const char* kAboutItemText = "&About Turnwise...";
-
-bool IsOperationCode(int code) {
-    return code >= static_cast<int>(CalcOp::Add) && code <= static_cast<int>(CalcOp::Pi);
-}
 
 } // namespace
 
@@ -137,6 +134,14 @@ bool CTurnwiseDlg::OnInitDialog() {
 
     m_pageTabs.SetUp(m_tab);
     pagesSetUp = true;
+    // Queued: an operation runs after the click handler that asked for it
+    // has returned, in the order the clicks came.
+    for (int index = 0; tw::TemplateDialog* each = m_pageTabs.Page(index); ++index) {
+        if (auto* page = qobject_cast<COperationPage*>(each)) {
+            connect(page, &COperationPage::operationRequested, this,
+                    &CTurnwiseDlg::OnOperationRequested, Qt::QueuedConnection);
+        }
+    }
 
     // The small buttons' pictures come with the template's rows.
 
@@ -147,16 +152,10 @@ bool CTurnwiseDlg::OnInitDialog() {
     return true;
 }
 
-void CTurnwiseDlg::OnPostedCommand(const tw::PostedCommand& command) {
-    if (IsOperationCode(command.code)) {
-        RunOperationFrame(static_cast<CalcOp>(command.code), command.wParam);
-    }
-}
-
-void CTurnwiseDlg::RunOperationFrame(CalcOp op, std::intptr_t wParam) {
+void CTurnwiseDlg::OnOperationRequested(CalcOp op, bool inverse) {
     UpdateData(true);
     OperationInputs inputs;
-    inputs.inverse = wParam != 0 ? 1 : 0;
+    inputs.inverse = inverse ? 1 : 0;
     inputs.askReflectAxes = reflectAxesSource;
     if (const std::optional<CalcError> error = RunOperation(op, state, inputs)) {
         tw::ShowMessageBox(QString::fromStdString(error->message), error->helpId, this);

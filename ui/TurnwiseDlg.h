@@ -1,5 +1,5 @@
 // The main calculator window, built from template 102. It binds the
-// calculator state to its controls, hands each operation code posted to it to
+// calculator state to its controls, hands each operation the pages ask for to
 // the engine, and carries the window's small utilities: moving and swapping
 // operands, copying the Result, pasting into A and B, the precision box,
 // Always on top, About, Help and Exit.
@@ -50,17 +50,21 @@ public:
     // owns it.
     QMenu* CreateWindowMenu();
 
+    // Runs operation `op` (as the inverse function when `inverse`) on the
+    // operands as the controls hold them, and shows the result or the error
+    // box. The pages' operationRequested reaches it through a queued
+    // connection, after their click handlers have returned.
+    void OnOperationRequested(CalcOp op, bool inverse);
+
 protected:
     void DoDataExchange(tw::DataExchange& exchange) override;
     bool OnInitDialog() override;
-    void OnPostedCommand(const tw::PostedCommand& command) override;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void RunOperationFrame(CalcOp op, std::intptr_t wParam);
     void OnMoveToA();
     void OnMoveToB();
     void OnSwap();

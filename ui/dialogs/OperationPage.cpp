@@ -1,7 +1,5 @@
 #include "ui/dialogs/OperationPage.h"
 
-#include "platform/PostedCommand.h"
-
 #include <vector>
 
 namespace {
@@ -23,7 +21,7 @@ COperationPage::COperationPage(const tw::DialogTemplate& dialogTemplate,
       m_tips(TipsOf(buttons), [this] { return InverseFlag() != 0; }) {
     for (const PageButton& button : buttons) {
         if (button.code) {
-            OnClicked(button.id, [this, &button] { Post(button); });
+            OnClicked(button.id, [this, &button] { Request(button); });
         }
     }
 }
@@ -42,9 +40,7 @@ void COperationPage::DescribeControls() const {
     m_tips.Describe();
 }
 
-void COperationPage::Post(const PageButton& button) {
-    // Posted, not called: the operation runs from the main window's queue
-    // after this click handler has returned.
-    const std::intptr_t wParam = button.textWhenToggled != nullptr ? InverseFlag() : 0;
-    tw::PostCommand(tw::MainWindow(), {static_cast<int>(*button.code), wParam, 0});
+void COperationPage::Request(const PageButton& button) {
+    const bool inverse = button.textWhenToggled != nullptr && InverseFlag() != 0;
+    emit operationRequested(*button.code, inverse);
 }

@@ -1,5 +1,5 @@
-// The common part of the three operation pages: each button posts its code to
-// the application's main window, and each control answers its tooltip and
+// The common part of the three operation pages: each button asks for its
+// operation with operationRequested, and each control answers its tooltip and
 // accessible description, both from the page's button table.
 #pragma once
 
@@ -12,12 +12,21 @@
 #include <span>
 
 class COperationPage : public tw::TemplateDialog {
+    Q_OBJECT
+
 public:
     COperationPage(const tw::DialogTemplate& dialogTemplate, std::span<const PageButton> buttons,
                    QWidget* parent = nullptr);
 
     // The tooltip control `id` shows at this moment; empty when it shows none.
     QString TooltipText(int id);
+
+signals:
+    // A button was clicked: run `op`, as the inverse function when `inverse`
+    // (Sin, Cos and Tan with Invert ticked). The window that runs it
+    // connects with Qt::QueuedConnection, so the operation runs after the
+    // click handler has returned, in the order the clicks came.
+    void operationRequested(CalcOp op, bool inverse);
 
 protected:
     // The first exchange into the controls, then tooltips for every control.
@@ -30,7 +39,7 @@ protected:
     void DescribeControls() const;
 
 private:
-    void Post(const PageButton& button);
+    void Request(const PageButton& button);
 
     tw::ControlTips m_tips;
 };

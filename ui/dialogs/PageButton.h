@@ -1,4 +1,4 @@
-// One row of an operation page's button table: the control, the code it posts
+// One row of an operation page's button table: the control, the code it asks for
 // and its tooltip texts. Each page has one such table; clicks, tooltips and
 // accessible descriptions are all driven from it.
 #pragma once
