@@ -31,8 +31,6 @@
 // - ShowMessageBox(text, helpId) (MessageBox.h): caption = application name,
 //   warning icon, OK, and Help (and F1) opening topic 0x30000 + helpId when
 //   helpId is nonzero. SetMessageBoxHook is the test seam.
-// - Clipboard() (Clipboard.h): plain text in and out; SetClipboard swaps in
-//   a MemoryClipboard for tests.
 // - ShowHelp(context) (Help.h) opens the help window at a topic of the table
 //   installed with SetHelpTopics; the window belongs to the main window and
 //   stays open when a box that opened it closes. SetHelpHook is the test seam.
@@ -42,7 +40,6 @@
 // - UpDownControl (UpDownControl.h): spin arrows attached to an edit box.
 #pragma once
 
-#include "platform/Clipboard.h"
 #include "platform/ControlSet.h"
 #include "platform/ControlTips.h"
 #include "platform/DataExchange.h"

@@ -1,6 +1,5 @@
 #include "ui/TurnwiseDlg.h"
 
-#include "platform/Clipboard.h"
 #include "platform/Help.h"
 #include "platform/MessageBox.h"
 #include "platform/PictureIcon.h"
@@ -15,7 +14,9 @@
 #include "ui/dialogs/OperationPage.h"
 #include "ui/dialogs/ReflectDlg.h"
 
+#include <QClipboard>
 #include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -187,9 +188,9 @@ void CTurnwiseDlg::OnCopyResult() {
     // else its whole text. The selection and the caret stay as they are.
     const auto* result = GetDlgItemAs<QLineEdit>(kResult);
     if (result->hasSelectedText()) {
-        tw::Clipboard().SetText(result->selectedText());
+        QGuiApplication::clipboard()->setText(result->selectedText());
     } else if (!result->text().isEmpty()) {
-        tw::Clipboard().SetText(result->text());
+        QGuiApplication::clipboard()->setText(result->text());
     }
 }
 
