@@ -3,8 +3,8 @@
 #include "app/Settings.h"
 #include "app/TerminationSignals.h"
 #include "platform/Help.h"
-#include "platform/MessageBox.h"
 #include "platform/MainWindow.h"
+#include "platform/MessageBox.h"
 #include "res/help/HelpTopics.h"
 #include "ui/TurnwiseDlg.h"
 
@@ -41,7 +41,7 @@ QString CTurnwiseApp::ApplicationName() {
     return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
 }
 
-void CTurnwiseApp::SetRegistryKey(const QString& maker) {
+void CTurnwiseApp::UseSettingsFile(const QString& maker) {
     profileStore = std::make_unique<tw::IniProfileStore>(
         tw::IniProfileStore::DefaultPath(maker, ApplicationName()));
 }
@@ -49,7 +49,7 @@ void CTurnwiseApp::SetRegistryKey(const QString& maker) {
 bool CTurnwiseApp::InitInstance() {
     tw::SetHelpTopics(res::HelpTopicTable());
     if (profileStore == nullptr) {
-        SetRegistryKey(QString::fromUtf8(kMaker));
+        UseSettingsFile(QString::fromUtf8(kMaker));
     }
 
     CTurnwiseDlg window;
