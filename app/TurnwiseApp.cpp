@@ -3,8 +3,8 @@
 #include "app/Settings.h"
 #include "app/TerminationSignals.h"
 #include "platform/Help.h"
+#include "platform/MainWindow.h"
 #include "platform/MessageBox.h"
-#include "platform/PostedCommand.h"
 #include "res/help/HelpTopics.h"
 #include "ui/TurnwiseDlg.h"
 
@@ -57,7 +57,7 @@ QString CTurnwiseApp::ApplicationName() {
     return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
 }
 
-void CTurnwiseApp::SetRegistryKey(const QString& maker) {
+void CTurnwiseApp::UseSettingsFile(const QString& maker) {
     profileStore = std::make_unique<tw::IniProfileStore>(
         tw::IniProfileStore::DefaultPath(maker, ApplicationName()));
 }
@@ -65,7 +65,7 @@ void CTurnwiseApp::SetRegistryKey(const QString& maker) {
 bool CTurnwiseApp::InitInstance() {
     tw::SetHelpTopics(res::HelpTopicTable());
     if (profileStore == nullptr) {
-        SetRegistryKey(QString::fromUtf8(kMaker));
+        UseSettingsFile(QString::fromUtf8(kMaker));
     }
 
     CTurnwiseDlg window;

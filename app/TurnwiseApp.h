@@ -30,8 +30,9 @@ public:
     static QString ApplicationName();
 
 private:
-    // Names the settings store after the maker word and the application name.
-    void SetRegistryKey(const QString& maker);
+    // Keeps the settings in the INI file named after the maker word and the
+    // application name (IniProfileStore::DefaultPath).
+    void UseSettingsFile(const QString& maker);
 
     std::unique_ptr<tw::ProfileStore> profileStore;
     int exitCode = 0;

@@ -1,10 +1,10 @@
-// Operation latency in the main window: from an operation code posted to the
-// window, as a page's button posts it, until the Result box holds the new
+// Operation latency in the main window: from an operation queued to the
+// window, as a page's button asks for it, until the Result box holds the new
 // text. The window is built and opened once (offscreen unless QT_QPA_PLATFORM
-// names another platform); each iteration empties the Result box, posts the
-// code and processes events until the box is filled again.
+// names another platform); each iteration empties the Result box, queues the
+// operation and processes events until the box is filled again.
 #include "engine/CalcOp.h"
-#include "platform/PostedCommand.h"
+#include "platform/MainWindow.h"
 #include "res/templates/MainWindowTemplate.h"
 #include "ui/TurnwiseDlg.h"
 
@@ -55,7 +55,9 @@ void PostAndWaitForResult(benchmark::State& state, CalcOp op, const char* a, con
     for (auto _ : state) {
         result->clear();
         const auto start = std::chrono::steady_clock::now();
-        tw::PostCommand(&window, {static_cast<int>(op), 0, 0});
+        QMetaObject::invokeMethod(
+            &window, [&window, op] { window.OnOperationRequested(op, false); },
+            Qt::QueuedConnection);
         while (result->text().isEmpty()) {
             QCoreApplication::processEvents();
         }

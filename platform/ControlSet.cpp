@@ -19,6 +19,18 @@ QWidget* ControlSet::Find(int id) const {
     return nullptr;
 }
 
+int ControlSet::IdOf(const QObject* widget) const {
+    if (widget == nullptr) {
+        return kIdNone;
+    }
+    for (const Entry& entry : entries) {
+        if (entry.widget == widget) {
+            return entry.row.id;
+        }
+    }
+    return kIdNone;
+}
+
 const ControlRow* ControlSet::Row(int id) const {
     for (const Entry& entry : entries) {
         if (entry.row.id == id && id != kIdNone) {
@@ -99,6 +111,18 @@ void ControlSet::ApplyTabOrder() const {
         }
         previous = widget;
     }
+}
+
+bool ControlSet::FocusFirstTabStop(Qt::FocusReason reason) const {
+    for (const Entry& entry : entries) {
+        QWidget* widget = entry.widget;
+        if (widget != nullptr && (widget->focusPolicy() & Qt::TabFocus) != 0 &&
+            widget->isEnabled() && !widget->isHidden()) {
+            widget->setFocus(reason);
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace tw

@@ -23,6 +23,9 @@ public:
     // rows of one id (kIdNone labels), the first.
     QWidget* Find(int id) const;
     template <class T> T* FindAs(int id) const { return qobject_cast<T*>(Find(id)); }
+    // The id of the control whose widget is `widget`; kIdNone when it is
+    // none of them.
+    int IdOf(const QObject* widget) const;
     // The row control `id` was built from, or null.
     const ControlRow* Row(int id) const;
     // The buttons of the radio group that starts at `firstId`, in template order.
@@ -41,6 +44,9 @@ public:
     void Add(Entry entry) { entries.push_back(std::move(entry)); }
     // Chains the tab stops in template order.
     void ApplyTabOrder() const;
+    // Puts the focus on the first control, in template order, that Tab
+    // stops at and that is enabled and not hidden; false when there is none.
+    bool FocusFirstTabStop(Qt::FocusReason reason) const;
 
 private:
     std::vector<Entry> entries;

@@ -9,10 +9,15 @@
 namespace tw {
 
 // Ids with a fixed meaning in every template.
-inline constexpr int kIdNone = -1;    // a control that is never looked up (labels, icons)
-inline constexpr int kIdOk = 1;       // runs the dialog's OnOK
-inline constexpr int kIdCancel = 2;   // runs the dialog's OnCancel
-inline constexpr int kIdHelp = 57670; // the Help command
+inline constexpr int kIdNone = -1;  // a control that is never looked up (labels, icons)
+inline constexpr int kIdOk = 1;     // runs the dialog's OnOK
+inline constexpr int kIdCancel = 2; // runs the dialog's OnCancel
+// The Help button. Unlike the templates' own control ids (1 and 2 above,
+// 1000 and up in res/templates) it names a command, "show this window's
+// help", rather than one control of one window, so it sits far above them
+// (0xE146) where no template's own id can meet it. Nothing else reads the
+// number: the help topic comes from the template id (HelpContextForDialog).
+inline constexpr int kIdHelp = 57670;
 
 enum class ControlKind {
     PushButton,
@@ -76,8 +81,11 @@ enum class DialogFrame {
     Child       // no caption and no border; lives inside another window
 };
 
+// The font a template was laid out in; its dialog units follow this font.
 struct DialogFont {
-    const char* family = "MS Sans Serif";
+    // Null: the desktop's interface font (the system's general font), which
+    // the templates are laid out for.
+    const char* family = nullptr;
     int pointSize = 8;
 };
 

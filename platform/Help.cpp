@@ -1,6 +1,6 @@
 #include "platform/Help.h"
 
-#include "platform/PostedCommand.h"
+#include "platform/MainWindow.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -100,7 +100,7 @@ void ShowHelp(std::uint32_t context) {
     QTextBrowser& window = HelpWindow();
     // The help window belongs to the main window, never to the box that asked
     // for it, so it stays open when that box closes.
-    auto* owner = qobject_cast<QWidget*>(MainWindow());
+    QWidget* owner = MainWindow();
     if (owner != &window && window.parentWidget() != owner) {
         window.setParent(owner, Qt::Window);
     }

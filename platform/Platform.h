@@ -23,15 +23,15 @@
 //   OnClicked(id, handler) wires a button; GetDlgItem(id) /
 //   GetDlgItemAs<T>(id) find a control. CreateChild sets a dialog up as a
 //   page inside another window.
-// - PostCommand(target, {code, wParam, lParam}) (PostedCommand.h) queues a
-//   PostedCommandEvent; the target TemplateDialog's OnPostedCommand runs
-//   later from the event queue, in posting order. SetMainWindow/MainWindow
-//   name the usual target.
+// - ControlTips (ControlTips.h): one table {id, text, text when toggled}
+//   gives a window's controls their tooltips and accessible descriptions,
+//   both following the window's toggle. ControlSet::IdOf finds a control's
+//   id and ControlSet::FocusFirstTabStop the first control Tab stops at.
+// - SetMainWindow / MainWindow (MainWindow.h) name the window that boxes
+//   opened without an owner, and the help window, belong to.
 // - ShowMessageBox(text, helpId) (MessageBox.h): caption = application name,
 //   warning icon, OK, and Help (and F1) opening topic 0x30000 + helpId when
 //   helpId is nonzero. SetMessageBoxHook is the test seam.
-// - Clipboard() (Clipboard.h): plain text in and out; SetClipboard swaps in
-//   a MemoryClipboard for tests.
 // - ShowHelp(context) (Help.h) opens the help window at a topic of the table
 //   installed with SetHelpTopics; the window belongs to the main window and
 //   stays open when a box that opened it closes. SetHelpHook is the test seam.
@@ -41,14 +41,14 @@
 // - UpDownControl (UpDownControl.h): spin arrows attached to an edit box.
 #pragma once
 
-#include "platform/Clipboard.h"
 #include "platform/ControlSet.h"
+#include "platform/ControlTips.h"
 #include "platform/DataExchange.h"
 #include "platform/DialogTemplate.h"
 #include "platform/DialogUnits.h"
 #include "platform/Help.h"
+#include "platform/MainWindow.h"
 #include "platform/MessageBox.h"
-#include "platform/PostedCommand.h"
 #include "platform/ProfileStore.h"
 #include "platform/TemplateBuilder.h"
 #include "platform/TemplateDialog.h"

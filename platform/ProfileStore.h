@@ -1,4 +1,11 @@
 // The settings store: named integers in sections.
+//
+// Why not QSettings: the file is one a person may open and edit. This store
+// changes only the line of the value it writes and keeps every other line as
+// it was written (comments, blank lines, order, unknown entries), and it
+// finds sections and names without regard to case, as an edited file may
+// spell them. QSettings rewrites the whole file in its own form, dropping
+// comments, and matches keys with case.
 #pragma once
 
 #include "platform/IniText.h"

@@ -6,6 +6,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFont>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
@@ -183,7 +184,10 @@ void AttachUpDown(const ControlRow& row, UpDownControl* upDown, const ControlSet
 } // namespace
 
 QFont TemplateFont(const DialogTemplate& dialogTemplate) {
-    QFont font(QString::fromUtf8(dialogTemplate.font.family), dialogTemplate.font.pointSize);
+    const QString family = dialogTemplate.font.family != nullptr
+                               ? QString::fromUtf8(dialogTemplate.font.family)
+                               : QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    QFont font(family, dialogTemplate.font.pointSize);
     font.setStyleHint(QFont::SansSerif);
     return font;
 }

@@ -1,5 +1,6 @@
 #include "platform/TemplateDialog.h"
 
+#include "platform/MainWindow.h"
 #include "platform/TemplateBuilder.h"
 
 #include <QAbstractButton>
@@ -42,14 +43,14 @@ TemplateDialog::~TemplateDialog() = default;
 DialogResult TemplateDialog::DoModal() {
     // A box opened without an owner belongs to the main window, so it is
     // modal over it and opens centred on it.
-    auto* mainWindow = qobject_cast<QWidget*>(MainWindow());
+    QWidget* mainWindow = MainWindow();
     if (parentWidget() == nullptr && dialogTemplate.frame == DialogFrame::Modal &&
         mainWindow != nullptr && mainWindow != this) {
         setParent(mainWindow, windowFlags());
     }
     setModal(true);
     if (OnInitDialog()) {
-        FocusFirstTabStop();
+        controls.FocusFirstTabStop(Qt::OtherFocusReason);
     }
     return exec() == QDialog::Accepted ? DialogResult::Ok : DialogResult::Cancel;
 }
@@ -98,16 +99,6 @@ void TemplateDialog::Finish(int result) {
     finishing = false;
 }
 
-void TemplateDialog::OnPostedCommand(const PostedCommand&) {}
-
-bool TemplateDialog::event(QEvent* event) {
-    if (event->type() == PostedCommandEvent::EventType()) {
-        OnPostedCommand(static_cast<PostedCommandEvent*>(event)->command);
-        return true;
-    }
-    return QDialog::event(event);
-}
-
 void TemplateDialog::keyPressEvent(QKeyEvent* event) {
     const bool child = dialogTemplate.frame == DialogFrame::Child;
     if (IsEnterKey(event)) {
@@ -154,17 +145,6 @@ void TemplateDialog::closeEvent(QCloseEvent* event) {
 
 void TemplateDialog::reject() {
     OnCancel();
-}
-
-void TemplateDialog::FocusFirstTabStop() {
-    for (const ControlSet::Entry& entry : controls.Entries()) {
-        QWidget* widget = entry.widget;
-        if (widget != nullptr && (entry.row.style & kTabStop) != 0 && widget->isEnabled() &&
-            !widget->isHidden()) {
-            widget->setFocus(Qt::OtherFocusReason);
-            return;
-        }
-    }
 }
 
 bool TemplateDialog::IsPicture(const QWidget* button) const {

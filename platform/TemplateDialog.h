@@ -4,7 +4,6 @@
 #include "platform/ControlSet.h"
 #include "platform/DataExchange.h"
 #include "platform/DialogTemplate.h"
-#include "platform/PostedCommand.h"
 
 #include <QDialog>
 #include <functional>
@@ -50,10 +49,6 @@ protected:
     virtual void OnOK();
     // Close with Cancel at once, without an exchange.
     virtual void OnCancel();
-    // A command posted with PostCommand to this window.
-    virtual void OnPostedCommand(const PostedCommand& command);
-
-    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     // QDialog's own paths (Escape, close box, accept/reject) go through OnOK/OnCancel.
@@ -61,7 +56,6 @@ protected:
 
 private:
     void Finish(int result);
-    void FocusFirstTabStop();
     // Whether `button` is one of this dialog's owner-drawn (picture) buttons.
     bool IsPicture(const QWidget* button) const;
     QWidget* EnabledDefaultButton() const;

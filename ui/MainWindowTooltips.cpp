@@ -6,7 +6,7 @@ namespace {
 
 using namespace res::mainwindow;
 
-constexpr ControlTooltip kTooltips[] = {
+constexpr tw::ControlTip kTooltips[] = {
     {kInputA, "Type the value for A here."},
     {kInputB, "Type the value for B here."},
     {kResult, "The result of the last calculation."},
@@ -29,15 +29,6 @@ constexpr ControlTooltip kTooltips[] = {
 
 } // namespace
 
-std::span<const ControlTooltip> MainWindowTooltips() {
+std::span<const tw::ControlTip> MainWindowTooltips() {
     return kTooltips;
-}
-
-const ControlTooltip* FindMainWindowTooltip(int id) {
-    for (const ControlTooltip& tooltip : kTooltips) {
-        if (tooltip.id == id) {
-            return &tooltip;
-        }
-    }
-    return nullptr;
 }

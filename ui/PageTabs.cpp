@@ -144,17 +144,6 @@ void CPageTabs::ShowPage(int index) {
     }
     shown->show();
     if (focusInPage) {
-        FocusFirstControl(*shown);
-    }
-}
-
-void CPageTabs::FocusFirstControl(tw::TemplateDialog& page) {
-    for (const tw::ControlSet::Entry& entry : page.Controls().Entries()) {
-        QWidget* widget = entry.widget;
-        if (widget != nullptr && (widget->focusPolicy() & Qt::TabFocus) != 0 &&
-            widget->isEnabled()) {
-            widget->setFocus(Qt::TabFocusReason);
-            return;
-        }
+        shown->Controls().FocusFirstTabStop(Qt::TabFocusReason);
     }
 }

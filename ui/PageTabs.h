@@ -44,7 +44,6 @@ public:
 private:
     void ShowPage(int index);
     void ChainPagesAfterTabs(QTabWidget* control) const;
-    static void FocusFirstControl(tw::TemplateDialog& page);
 
     QPointer<QTabWidget> tabControl;
     QMetaObject::Connection selectionChange;

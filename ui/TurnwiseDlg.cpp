@@ -1,6 +1,5 @@
 #include "ui/TurnwiseDlg.h"
 
-#include "platform/Clipboard.h"
 #include "platform/Help.h"
 #include "platform/MessageBox.h"
 #include "platform/PictureIcon.h"
@@ -12,15 +11,16 @@
 #include "ui/OperandFont.h"
 #include "ui/ResultEdit.h"
 #include "ui/dialogs/AboutDlg.h"
+#include "ui/dialogs/OperationPage.h"
 #include "ui/dialogs/ReflectDlg.h"
 
+#include <QClipboard>
 #include <QContextMenuEvent>
-#include <QHelpEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTabWidget>
-#include <QToolTip>
 #include <QWindow>
 #include <string>
 
@@ -40,15 +40,17 @@ AngleUnit AngleUnitOfIndex(int index) {
     return index != 0 ? AngleUnit::Degrees : AngleUnit::Radians;
 }
 
-bool IsOperationCode(int code) {
-    return code >= static_cast<int>(CalcOp::Add) && code <= static_cast<int>(CalcOp::Pi);
-}
-
 } // namespace
 
 CTurnwiseDlg::CTurnwiseDlg(QWidget* parent)
     : tw::TemplateDialog(kTemplate, parent),
-      m_icon(tw::PictureIcon(QString::fromUtf8(res::kIconApplication))) {
+      m_icon(tw::PictureIcon(QString::fromUtf8(res::kIconApplication))),
+      m_tips(
+          {MainWindowTooltips().begin(), MainWindowTooltips().end()},
+          [this] { return state.onTop != 0; },
+          // Always on top's tip follows the button as it is now: the
+          // controls are exchanged first.
+          [this] { UpdateData(true); }) {
     OnClicked(kMoveToA, [this] { OnMoveToA(); });
     OnClicked(kMoveToB, [this] { OnMoveToB(); });
     OnClicked(kSwap, [this] { OnSwap(); });
@@ -62,10 +64,8 @@ CTurnwiseDlg::CTurnwiseDlg(QWidget* parent)
 
 CTurnwiseDlg::~CTurnwiseDlg() {
     // The controls outlive this part of the object: stop watching them first.
-    for (const tw::ControlSet::Entry& entry : Controls().Entries()) {
-        if (entry.widget != nullptr) {
-            entry.widget->removeEventFilter(this);
-        }
+    if (QWidget* precision = GetDlgItem(kPrecision)) {
+        precision->removeEventFilter(this);
     }
     if (pagesSetUp) {
         m_pageTabs.TearDown();
@@ -143,24 +143,28 @@ bool CTurnwiseDlg::OnInitDialog() {
 
     m_pageTabs.SetUp(m_tab);
     pagesSetUp = true;
+    // Queued: an operation runs after the click handler that asked for it
+    // has returned, in the order the clicks came.
+    for (int index = 0; tw::TemplateDialog* each = m_pageTabs.Page(index); ++index) {
+        if (auto* page = qobject_cast<COperationPage*>(each)) {
+            connect(page, &COperationPage::operationRequested, this,
+                    &CTurnwiseDlg::OnOperationRequested, Qt::QueuedConnection);
+        }
+    }
 
     // The small buttons' pictures come with the template's rows.
 
-    InstallToolTips();
+    // After the boxes above have taken their places: the tips watch the
+    // controls as they are now.
+    m_tips.Install(Controls(), this);
     ApplyStacking();
     return true;
 }
 
-void CTurnwiseDlg::OnPostedCommand(const tw::PostedCommand& command) {
-    if (IsOperationCode(command.code)) {
-        RunOperationFrame(static_cast<CalcOp>(command.code), command.wParam);
-    }
-}
-
-void CTurnwiseDlg::RunOperationFrame(CalcOp op, std::intptr_t wParam) {
+void CTurnwiseDlg::OnOperationRequested(CalcOp op, bool inverse) {
     UpdateData(true);
     OperationInputs inputs;
-    inputs.inverse = wParam != 0;
+    inputs.inverse = inverse;
     inputs.askReflectAxes = reflectAxesSource;
     if (const std::optional<CalcError> error = RunOperation(op, state, inputs)) {
         tw::ShowMessageBox(QString::fromStdString(error->message), error->helpId, this);
@@ -192,9 +196,9 @@ void CTurnwiseDlg::OnCopyResult() {
     // else its whole text. The selection and the caret stay as they are.
     const auto* result = GetDlgItemAs<QLineEdit>(kResult);
     if (result->hasSelectedText()) {
-        tw::Clipboard().SetText(result->selectedText());
+        QGuiApplication::clipboard()->setText(result->selectedText());
     } else if (!result->text().isEmpty()) {
-        tw::Clipboard().SetText(result->text());
+        QGuiApplication::clipboard()->setText(result->text());
     }
 }
 
@@ -223,7 +227,7 @@ void CTurnwiseDlg::OnHelp() {
 void CTurnwiseDlg::OnAlwaysOnTop() {
     UpdateData(true);
     ApplyStacking();
-    DescribeControl(kOnTop);
+    m_tips.Describe();
 }
 
 void CTurnwiseDlg::ApplyStacking() {
@@ -256,45 +260,6 @@ void CTurnwiseDlg::OnPrecisionKillFocus() {
     }
 }
 
-void CTurnwiseDlg::InstallToolTips() {
-    for (const ControlTooltip& tooltip : MainWindowTooltips()) {
-        if (QWidget* control = GetDlgItem(tooltip.id)) {
-            control->installEventFilter(this);
-            DescribeControl(tooltip.id);
-        }
-    }
-}
-
-void CTurnwiseDlg::DescribeControl(int id) {
-    // A screen reader's description of a control is its tooltip.
-    const ControlTooltip* tooltip = FindMainWindowTooltip(id);
-    QWidget* control = GetDlgItem(id);
-    if (tooltip != nullptr && control != nullptr) {
-        control->setAccessibleDescription(QString::fromUtf8(tooltip->TextFor(state.onTop)));
-    }
-}
-
-bool CTurnwiseDlg::OnToolTip(QWidget* control, const QPoint& globalPos) {
-    const ControlTooltip* tooltip = FindMainWindowTooltip(ControlId(control));
-    if (tooltip == nullptr) {
-        return false;
-    }
-    if (tooltip->textWhileOnTop != nullptr) {
-        UpdateData(true); // the text follows the button as it is now
-    }
-    QToolTip::showText(globalPos, QString::fromUtf8(tooltip->TextFor(state.onTop)), control);
-    return true;
-}
-
-int CTurnwiseDlg::ControlId(const QWidget* widget) {
-    for (const tw::ControlSet::Entry& entry : Controls().Entries()) {
-        if (entry.widget == widget) {
-            return entry.row.id;
-        }
-    }
-    return tw::kIdNone;
-}
-
 QMenu* CTurnwiseDlg::CreateWindowMenu() {
     auto* menu = new QMenu(this);
     connect(menu->addAction(QString::fromUtf8(kAboutItemText)), &QAction::triggered, this,
@@ -305,12 +270,6 @@ QMenu* CTurnwiseDlg::CreateWindowMenu() {
 bool CTurnwiseDlg::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusOut && watched == GetDlgItem(kPrecision)) {
         OnPrecisionKillFocus();
-    } else if (event->type() == QEvent::ToolTip) {
-        auto* control = qobject_cast<QWidget*>(watched);
-        if (control != nullptr &&
-            OnToolTip(control, static_cast<QHelpEvent*>(event)->globalPos())) {
-            return true;
-        }
     }
     return tw::TemplateDialog::eventFilter(watched, event);
 }

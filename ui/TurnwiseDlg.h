@@ -1,5 +1,5 @@
 // The main calculator window, built from template 102. It binds the
-// calculator state to its controls, hands each operation code posted to it to
+// calculator state to its controls, hands each operation the pages ask for to
 // the engine, and carries the window's small utilities: moving and swapping
 // operands, copying the Result, pasting into A and B, the precision box,
 // Always on top, About, Help and Exit.
@@ -7,6 +7,7 @@
 
 #include "engine/CalcState.h"
 #include "engine/Engine.h"
+#include "platform/ControlTips.h"
 #include "platform/TemplateDialog.h"
 #include "ui/PageTabs.h"
 
@@ -49,17 +50,21 @@ public:
     // owns it.
     QMenu* CreateWindowMenu();
 
+    // Runs operation `op` (as the inverse function when `inverse`) on the
+    // operands as the controls hold them, and shows the result or the error
+    // box. The pages' operationRequested reaches it through a queued
+    // connection, after their click handlers have returned.
+    void OnOperationRequested(CalcOp op, bool inverse);
+
 protected:
     void DoDataExchange(tw::DataExchange& exchange) override;
     bool OnInitDialog() override;
-    void OnPostedCommand(const tw::PostedCommand& command) override;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void RunOperationFrame(CalcOp op, std::intptr_t wParam);
     void OnMoveToA();
     void OnMoveToB();
     void OnSwap();
@@ -70,12 +75,7 @@ private:
     void OnHelp();
     void OnAlwaysOnTop();
     void OnPrecisionKillFocus();
-    bool OnToolTip(QWidget* control, const QPoint& globalPos);
     void ApplyStacking();
-    int ControlId(const QWidget* widget);
-    void InstallToolTips();
-    // Sets control `id`'s accessible description to its tooltip as it reads now.
-    void DescribeControl(int id);
 
     QTabWidget* m_tab = nullptr;
     CalcState state;
@@ -90,4 +90,6 @@ private:
     bool pagesSetUp = false;
     AskReflectAxes reflectAxesSource;
     std::function<void()> aboutOpener;
+    // Declared last, so it stops watching the controls first.
+    tw::ControlTips m_tips;
 };

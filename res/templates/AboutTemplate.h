@@ -22,7 +22,12 @@ inline constexpr ControlRow kRows[] = {
     {kLogo, OwnerDrawButton, "Logo", 7, 7, 56, 14, kTabStop},
 };
 
-inline constexpr DialogTemplate kTemplate{
-    kTemplateId, DialogFrame::Modal, "About Turnwise", 157, 103, {"MS Sans Serif", 8}, kRows};
+inline constexpr DialogTemplate kTemplate{.id = kTemplateId,
+                                          .frame = DialogFrame::Modal,
+                                          .caption = "About Turnwise",
+                                          .width = 157,
+                                          .height = 103,
+                                          .font = {.pointSize = 8},
+                                          .rows = kRows};
 
 } // namespace res::about

@@ -19,7 +19,12 @@ inline constexpr ControlRow kRows[] = {
     {kIdNone, StaticText, "Additional Programming: Tomas Reyes", 7, 35, 141, 8, kAlignCenter},
 };
 
-inline constexpr DialogTemplate kTemplate{kTemplateId, DialogFrame::Modal,   "Credits", 155,
-                                          74,          {"MS Sans Serif", 8}, kRows};
+inline constexpr DialogTemplate kTemplate{.id = kTemplateId,
+                                          .frame = DialogFrame::Modal,
+                                          .caption = "Credits",
+                                          .width = 155,
+                                          .height = 74,
+                                          .font = {.pointSize = 8},
+                                          .rows = kRows};
 
 } // namespace res::credits

@@ -62,7 +62,12 @@ inline constexpr ControlRow kRows[] = {
     {kIdNone, Icon, "", 13, 124, 20, 20, kStyleNone, kIconApplication},
 };
 
-inline constexpr DialogTemplate kTemplate{kTemplateId, DialogFrame::MainWindow, "Turnwise", 357,
-                                          151,         {"MS Sans Serif", 8},    kRows};
+inline constexpr DialogTemplate kTemplate{.id = kTemplateId,
+                                          .frame = DialogFrame::MainWindow,
+                                          .caption = "Turnwise",
+                                          .width = 357,
+                                          .height = 151,
+                                          .font = {.pointSize = 8},
+                                          .rows = kRows};
 
 } // namespace res::mainwindow

@@ -22,8 +22,12 @@ inline constexpr ControlRow kRows[] = {
     {kReflectZ, AutoCheckBox, "Z", 39, 47, 21, 10, kTabStop},
 };
 
-inline constexpr DialogTemplate kTemplate{
-    kTemplateId, DialogFrame::Modal, "Select axes to reflect", 100, 87, {"MS Sans Serif", 8},
-    kRows};
+inline constexpr DialogTemplate kTemplate{.id = kTemplateId,
+                                          .frame = DialogFrame::Modal,
+                                          .caption = "Select axes to reflect",
+                                          .width = 100,
+                                          .height = 87,
+                                          .font = {.pointSize = 8},
+                                          .rows = kRows};
 
 } // namespace res::reflect

@@ -24,7 +24,12 @@ inline constexpr ControlRow kRows[] = {
     {kRotateVector, PushButton, "Rotate Vector", 7, 100, 104, 14, kTabStop},
 };
 
-inline constexpr DialogTemplate kTemplate{kTemplateId, DialogFrame::Child,   "",   118,
-                                          121,         {"MS Sans Serif", 8}, kRows};
+inline constexpr DialogTemplate kTemplate{.id = kTemplateId,
+                                          .frame = DialogFrame::Child,
+                                          .caption = "",
+                                          .width = 118,
+                                          .height = 121,
+                                          .font = {.pointSize = 8},
+                                          .rows = kRows};
 
 } // namespace res::rotationpage

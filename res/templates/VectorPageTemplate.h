@@ -34,7 +34,12 @@ inline constexpr ControlRow kRows[] = {
     {kLength, PushButton, "Length", 61, 100, 50, 14, kTabStop},
 };
 
-inline constexpr DialogTemplate kTemplate{kTemplateId, DialogFrame::Child,   "",   118,
-                                          121,         {"MS Sans Serif", 8}, kRows};
+inline constexpr DialogTemplate kTemplate{.id = kTemplateId,
+                                          .frame = DialogFrame::Child,
+                                          .caption = "",
+                                          .width = 118,
+                                          .height = 121,
+                                          .font = {.pointSize = 8},
+                                          .rows = kRows};
 
 } // namespace res::vectorpage

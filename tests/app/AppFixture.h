@@ -2,8 +2,8 @@
 #pragma once
 
 #include "app/TurnwiseApp.h"
+#include "platform/MainWindow.h"
 #include "platform/MessageBox.h"
-#include "platform/PostedCommand.h"
 #include "platform/ProfileStore.h"
 #include "res/templates/MainWindowTemplate.h"
 #include "ui/TurnwiseDlg.h"

@@ -120,8 +120,7 @@ TEST_F(AppTest, EveryWayOfClosingWritesTheSettings) {
              // A real box, modal over the window, is open when the signal comes.
              const tw::MessageBoxHook hook = tw::SetMessageBoxHook({});
              QTimer::singleShot(50, [] { std::raise(SIGTERM); });
-             tw::PostCommand(&w, {static_cast<int>(CalcOp::Dot), 0, 0});
-             QCoreApplication::sendPostedEvents(&w, tw::PostedCommandEvent::EventType());
+             w.OnOperationRequested(CalcOp::Dot, false);
              tw::SetMessageBoxHook(hook);
              EXPECT_TRUE(QTest::qWaitFor([&] { return !w.isVisible(); }, 5000));
          },

@@ -1,6 +1,6 @@
-// The operation pages: what each control posts and which tooltip it shows.
+// The operation pages: what each control asks for and which tooltip it shows.
 #include "ModalDriver.h"
-#include "PostSink.h"
+#include "RequestSink.h"
 
 #include "ui/dialogs/RotationPage.h"
 #include "ui/dialogs/ScalarPage.h"
@@ -45,10 +45,12 @@ std::unique_ptr<COperationPage> MakePage(Page page) {
     return nullptr;
 }
 
-// A page set up as a child of a shown window, as the tab control does it.
+// A page set up as a child of a shown window, as the tab control does it,
+// its requests going to `sink`.
 class PageHost {
 public:
-    explicit PageHost(Page kind) : page(MakePage(kind)) {
+    PageHost(Page kind, fixture::RequestSink& sink) : page(MakePage(kind)) {
+        sink.Watch(*page);
         page->CreateChild(&window);
         page->show();
         window.resize(page->size());
@@ -66,55 +68,69 @@ private:
     std::unique_ptr<COperationPage> page;
 };
 
-struct PostCase {
+struct RequestCase {
     Page page;
     int id;
     int code;
-    int wParam; // with Sin, Cos and Tan: 1 when Invert is ticked first
+    bool inverse; // with Sin, Cos and Tan: Invert is ticked first
 };
 
 // The codes as numbers: control ids and codes are unrelated (Reflect 1017
-// posts 1035, the Rotations page's Invert 1042 posts 1042).
-const PostCase kPostCases[] = {
-    {Page::Vectors, 1013, 1029, 0},   {Page::Vectors, 1018, 1030, 0},
-    {Page::Vectors, 1014, 1036, 0},   {Page::Vectors, 1019, 1037, 0},
-    {Page::Vectors, 1015, 1031, 0},   {Page::Vectors, 1020, 1032, 0},
-    {Page::Vectors, 1016, 1033, 0},   {Page::Vectors, 1021, 1034, 0},
-    {Page::Vectors, 1017, 1035, 0},   {Page::Vectors, 1022, 1038, 0},
-    {Page::Scalars, 1037, 1029, 0},   {Page::Scalars, 1023, 1030, 0},
-    {Page::Scalars, 1024, 1036, 0},   {Page::Scalars, 1025, 1037, 0},
-    {Page::Scalars, 1043, 1045, 0},   {Page::Scalars, 1044, 1044, 0},
-    {Page::Scalars, 1026, 1039, 0},   {Page::Scalars, 1027, 1040, 0},
-    {Page::Scalars, 1028, 1041, 0},   {Page::Scalars, 1026, 1039, 1},
-    {Page::Scalars, 1027, 1040, 1},   {Page::Scalars, 1028, 1041, 1},
-    {Page::Rotations, 1035, 1029, 0}, {Page::Rotations, 1034, 1030, 0},
-    {Page::Rotations, 1033, 1034, 0}, {Page::Rotations, 1042, 1042, 0},
-    {Page::Rotations, 1036, 1043, 0},
+// asks for 1035, the Rotations page's Invert 1042 for 1042).
+// clang-format off
+const RequestCase kRequestCases[] = {
+    {Page::Vectors, 1013, 1029, false},   {Page::Vectors, 1018, 1030, false},
+    {Page::Vectors, 1014, 1036, false},   {Page::Vectors, 1019, 1037, false},
+    {Page::Vectors, 1015, 1031, false},   {Page::Vectors, 1020, 1032, false},
+    {Page::Vectors, 1016, 1033, false},   {Page::Vectors, 1021, 1034, false},
+    {Page::Vectors, 1017, 1035, false},   {Page::Vectors, 1022, 1038, false},
+    {Page::Scalars, 1037, 1029, false},   {Page::Scalars, 1023, 1030, false},
+    {Page::Scalars, 1024, 1036, false},   {Page::Scalars, 1025, 1037, false},
+    {Page::Scalars, 1043, 1045, false},   {Page::Scalars, 1044, 1044, false},
+    {Page::Scalars, 1026, 1039, false},   {Page::Scalars, 1027, 1040, false},
+    {Page::Scalars, 1028, 1041, false},   {Page::Scalars, 1026, 1039, true},
+    {Page::Scalars, 1027, 1040, true},    {Page::Scalars, 1028, 1041, true},
+    {Page::Rotations, 1035, 1029, false}, {Page::Rotations, 1034, 1030, false},
+    {Page::Rotations, 1033, 1034, false}, {Page::Rotations, 1042, 1042, false},
+    {Page::Rotations, 1036, 1043, false},
 };
+// clang-format on
 
-TEST(PageButtons, EachClickPostsItsCodeToTheMainWindowAfterTheHandlerReturns) {
-    fixture::PostSink mainWindow;
-    for (const PostCase& c : kPostCases) {
-        SCOPED_TRACE(std::string(Name(c.page)) + " " + std::to_string(c.id) + " wParam " +
-                     std::to_string(c.wParam));
-        PageHost host(c.page);
-        if (c.wParam != 0) {
+TEST(PageButtons, EachClickAsksForItsOperationAfterTheHandlerReturns) {
+    fixture::RequestSink mainWindow;
+    for (const RequestCase& c : kRequestCases) {
+        SCOPED_TRACE(std::string(Name(c.page)) + " " + std::to_string(c.id) +
+                     (c.inverse ? " inverse" : ""));
+        PageHost host(c.page, mainWindow);
+        if (c.inverse) {
             host.TickInvert();
         }
         QTest::mouseClick(host.Button(c.id), Qt::LeftButton);
-        EXPECT_TRUE(mainWindow.Arrived().empty()); // posted, not called
+        EXPECT_TRUE(mainWindow.Arrived().empty()); // queued, not called
 
-        const auto posted = mainWindow.Deliver();
-        ASSERT_EQ(posted.size(), 1u);
-        EXPECT_EQ(posted[0].code, c.code);
-        EXPECT_EQ(posted[0].wParam, c.wParam);
-        EXPECT_EQ(posted[0].lParam, 0);
+        const auto requests = mainWindow.Deliver();
+        ASSERT_EQ(requests.size(), 1u);
+        EXPECT_EQ(static_cast<int>(requests[0].op), c.code);
+        EXPECT_EQ(requests[0].inverse, c.inverse);
     }
 }
 
-TEST(PageButtons, TheInvertBoxPostsNothingAndStartsClear) {
-    fixture::PostSink mainWindow;
-    PageHost host(Page::Scalars);
+TEST(PageButtons, RequestsArriveInTheOrderOfTheClicks) {
+    fixture::RequestSink mainWindow;
+    PageHost host(Page::Scalars, mainWindow);
+    host.TickInvert();
+    for (int id : {1026, 1043, 1037, 1027}) { // Sin, Pi, Add, Cos
+        host.Button(id)->click();
+    }
+    EXPECT_TRUE(mainWindow.Arrived().empty());
+    const std::vector<fixture::Request> expected = {
+        {CalcOp::Sin, true}, {CalcOp::Pi, false}, {CalcOp::Add, false}, {CalcOp::Cos, true}};
+    EXPECT_EQ(mainWindow.Deliver(), expected);
+}
+
+TEST(PageButtons, TheInvertBoxAsksForNothingAndStartsClear) {
+    fixture::RequestSink mainWindow;
+    PageHost host(Page::Scalars, mainWindow);
     auto& page = static_cast<CScalarPage&>(host.Get());
     EXPECT_EQ(page.m_bInvert, 0);
     EXPECT_FALSE(host.Button(kInvertBox)->isChecked());
@@ -125,35 +141,36 @@ TEST(PageButtons, TheInvertBoxPostsNothingAndStartsClear) {
 }
 
 TEST(PageButtons, TrigonometryFollowsTheBoxAtEachClick) {
-    fixture::PostSink mainWindow;
-    PageHost host(Page::Scalars);
-    const int ticks[] = {1, 0, 1}; // tick, clear, tick again
-    for (int ticked : ticks) {
+    fixture::RequestSink mainWindow;
+    PageHost host(Page::Scalars, mainWindow);
+    const bool ticks[] = {true, false, true}; // tick, clear, tick again
+    for (bool ticked : ticks) {
         host.TickInvert();
         QTest::mouseClick(host.Button(1027), Qt::LeftButton); // Cos
-        const auto posted = mainWindow.Deliver();
-        ASSERT_EQ(posted.size(), 1u);
-        EXPECT_EQ(posted[0].wParam, ticked);
+        const auto requests = mainWindow.Deliver();
+        ASSERT_EQ(requests.size(), 1u);
+        EXPECT_EQ(requests[0].inverse, ticked);
     }
 }
 
 TEST(PageButtons, KeyboardPressesTheFocusedButton) {
-    fixture::PostSink mainWindow;
-    PageHost host(Page::Vectors);
+    fixture::RequestSink mainWindow;
+    PageHost host(Page::Vectors, mainWindow);
     const Qt::Key keys[] = {Qt::Key_Space, Qt::Key_Return};
     for (Qt::Key key : keys) {
         QAbstractButton* cross = host.Button(1020);
         cross->setFocus();
         QTest::keyClick(cross, key);
-        const auto posted = mainWindow.Deliver();
-        ASSERT_EQ(posted.size(), 1u) << key;
-        EXPECT_EQ(posted[0].code, 1032);
+        const auto requests = mainWindow.Deliver();
+        ASSERT_EQ(requests.size(), 1u) << key;
+        EXPECT_EQ(static_cast<int>(requests[0].op), 1032);
     }
 }
 
 TEST(PageButtons, InsideItsWindowEnterOnTheInvertBoxDoesNothingAndEscapeClosesTheWindow) {
-    fixture::PostSink mainWindow;
+    fixture::RequestSink mainWindow;
     CScalarPage page;
+    mainWindow.Watch(page);
     page.CreateChild(&mainWindow);
     mainWindow.setFixedSize(page.size());
     page.show();
@@ -217,10 +234,11 @@ const TooltipCase kTooltipCases[] = {
 };
 
 TEST(PageTooltips, EachControlAnswersItsTextAsTheInvertBoxStandsAtTheRequest) {
+    fixture::RequestSink sink;
     for (const TooltipCase& c : kTooltipCases) {
         SCOPED_TRACE(std::string(Name(c.page)) + " " + std::to_string(c.id) +
                      (c.inverted ? " inverted" : ""));
-        PageHost host(c.page);
+        PageHost host(c.page, sink);
         if (c.inverted) {
             host.TickInvert();
         }
@@ -236,7 +254,8 @@ void RestPointerOn(QWidget* widget) {
 }
 
 TEST(PageTooltips, RestingThePointerShowsTheTextOrNoTipAtAll) {
-    PageHost host(Page::Scalars);
+    fixture::RequestSink sink;
+    PageHost host(Page::Scalars, sink);
     // The tab control around a page has a tip of its own that must not show
     // through a control without one.
     host.window.setToolTip(QStringLiteral("the window's own tip"));

@@ -5,6 +5,7 @@
 #include "res/templates/Templates.h"
 
 #include <QCheckBox>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,6 +33,21 @@ TEST(DialogUnitsTest, ConvertsWithRoundingHalfAwayFromZero) {
         EXPECT_EQ(units.ToPixelsX(c.du), c.x) << c.du;
         EXPECT_EQ(units.ToPixelsY(c.du), c.y) << c.du;
     }
+}
+
+// The templates are laid out in the desktop's interface font at their own
+// size; a template that names a family gets that family.
+TEST(TemplateFontTest, TheInterfaceFontUnlessTheTemplateNamesOne) {
+    TestApp();
+    const QString interface = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    for (const tw::DialogTemplate* dialogTemplate : res::AllTemplates()) {
+        const QFont font = tw::TemplateFont(*dialogTemplate);
+        EXPECT_EQ(font.family(), interface) << dialogTemplate->id;
+        EXPECT_EQ(font.pointSize(), 8) << dialogTemplate->id;
+    }
+    const tw::DialogTemplate named{.font = {.family = "Monospace", .pointSize = 11}, .rows = {}};
+    EXPECT_EQ(tw::TemplateFont(named).family(), "Monospace");
+    EXPECT_EQ(tw::TemplateFont(named).pointSize(), 11);
 }
 
 TEST(DialogUnitsTest, BaseUnitsGrowWithTheFont) {

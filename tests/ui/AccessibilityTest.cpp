@@ -109,7 +109,7 @@ TEST_F(AccessibilityTest, MainWindowControlsAreNamed) {
 
 TEST_F(AccessibilityTest, MainWindowControlsAreDescribedByTheirTooltips) {
     Open([&] {
-        for (const ControlTooltip& tooltip : MainWindowTooltips()) {
+        for (const tw::ControlTip& tooltip : MainWindowTooltips()) {
             SCOPED_TRACE(tooltip.id);
             EXPECT_EQ(DescriptionOf(window.GetDlgItem(tooltip.id)),
                       QString::fromUtf8(tooltip.text));

@@ -1,5 +1,5 @@
-// Every operation from a real click on its page button, through the posted
-// code, the engine and back into the Result box, with the program's own
+// Every operation from a real click on its page button, through the queued
+// request, the engine and back into the Result box, with the program's own
 // reflect-axes dialog answering Reflect.
 #include "MainWindowFixture.h"
 #include "res/templates/ReflectTemplate.h"
@@ -56,7 +56,6 @@ protected:
     void SetUp() override {
         ResetReflectDialog();
         window.UseStandardDialogs();
-        tw::SetMainWindow(&window);
     }
 
     QTabWidget* Tabs() { return window.GetDlgItemAs<QTabWidget>(kTabs); }
@@ -84,8 +83,11 @@ protected:
     void ClickOnPage(Page page, int id) {
         tw::TemplateDialog* shown = PageOf(page);
         ASSERT_NE(shown, nullptr);
+        const QString before = Text(kResult);
         QTest::mouseClick(shown->GetDlgItemAs<QAbstractButton>(id), Qt::LeftButton);
-        QCoreApplication::processEvents(); // the posted code runs from the queue
+        // Queued: nothing has run while the click was handled.
+        EXPECT_EQ(Text(kResult), before);
+        QCoreApplication::processEvents(); // the request runs from the queue
     }
 };
 

@@ -1,6 +1,7 @@
 // Help opened from an operand-error box outlives the box: it stays open and
 // usable after OK, as help opened from the main window does.
 #include "MainWindowFixture.h"
+#include "platform/MainWindow.h"
 #include "platform/MessageBoxDialog.h"
 #include "res/help/HelpTopics.h"
 #include "res/templates/VectorPageTemplate.h"
@@ -57,7 +58,7 @@ protected:
         tw::SetMessageBoxHook({});
         tw::SetHelpHook({});
         tw::SetHelpTopics(res::HelpTopicTable());
-        tw::SetMainWindow(&window); // the pages post their operations to it
+        tw::SetMainWindow(&window); // the boxes and the help window belong to it
     }
     void TearDown() override {
         tw::CloseHelp();
@@ -103,7 +104,7 @@ TEST_F(HelpFromBoxTest, StaysOpenAndUsableAfterTheBoxIsClosed) {
             });
             ASSERT_NE(DotButton(), nullptr);
             QTest::mouseClick(DotButton(), Qt::LeftButton);
-            // The posted code runs and opens the box, whose loop runs the steps.
+            // The queued request runs and opens the box, whose loop runs the steps.
             ASSERT_TRUE(QTest::qWaitFor([&] { return boxShown; }, 2000));
             ASSERT_EQ(QApplication::activeModalWidget(), &window); // the box is gone
             ASSERT_NE(help, nullptr) << "no help window opened";

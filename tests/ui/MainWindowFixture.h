@@ -4,7 +4,6 @@
 
 #include "platform/Help.h"
 #include "platform/MessageBox.h"
-#include "platform/PostedCommand.h"
 #include "res/templates/MainWindowTemplate.h"
 #include "ui/TurnwiseDlg.h"
 
@@ -80,11 +79,8 @@ public:
     }
     void Click(int id) { QTest::mouseClick(Button(id), Qt::LeftButton); }
 
-    // Posts an operation code as a page does and lets it run.
-    void Post(CalcOp op, std::intptr_t wParam = 0) {
-        tw::PostCommand(&window, {static_cast<int>(op), wParam, 0});
-        QCoreApplication::sendPostedEvents(&window, tw::PostedCommandEvent::EventType());
-    }
+    // Runs an operation as a page's request does once it arrives.
+    void Post(CalcOp op, bool inverse = false) { window.OnOperationRequested(op, inverse); }
 
     CTurnwiseDlg window;
     std::vector<tw::MessageBoxRequest> boxes;

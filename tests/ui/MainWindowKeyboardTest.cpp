@@ -82,7 +82,6 @@ bool TabTo(QWidget* target) {
 // Typing the operands, reaching a page button by Tab (and the next page by
 // Ctrl+Tab) and pressing Space runs the operation, as a click does.
 TEST_F(MainWindowTest, OperationsOnEveryPageRunFromTheKeyboard) {
-    tw::SetMainWindow(&window); // the pages post their operations to it
     Open([&] {
         QWidget* focus = QApplication::focusWidget();
         ASSERT_EQ(focus, window.GetDlgItem(kInputA));

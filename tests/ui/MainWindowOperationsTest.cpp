@@ -1,4 +1,4 @@
-// Operations posted to the window run through the engine's frame: the boxes
+// Operations asked of the window run through the engine's frame: the boxes
 // in, the result out, or one error box and nothing changed.
 #include "MainWindowFixture.h"
 
@@ -39,22 +39,20 @@ TEST_F(MainWindowTest, TheAngleButtonsAndTheInverseFlagReachTheEngine) {
     struct Case {
         const char* a;
         int unitButton;
-        std::intptr_t wParam;
+        bool inverse;
         const char* result;
     };
     const Case cases[] = {
-        {"90", kDegrees, 0, "1"},
-        {"0.5", kDegrees, 1, "30"},
-        {"0.5", kDegrees, 2, "30"},
-        {"0.5", kDegrees, std::intptr_t{1} << 32, "30"}, // any nonzero word asks for the inverse
-        {"0.5", kRadians, 1, "0.52"},
+        {"90", kDegrees, false, "1"},
+        {"0.5", kDegrees, true, "30"},
+        {"0.5", kRadians, true, "0.52"},
     };
     Open([&] {
         for (const Case& c : cases) {
-            SCOPED_TRACE(testing::Message() << c.a << " wParam " << c.wParam);
+            SCOPED_TRACE(testing::Message() << c.a << " inverse " << c.inverse);
             Type(kInputA, c.a);
             Click(c.unitButton);
-            Post(CalcOp::Sin, c.wParam);
+            Post(CalcOp::Sin, c.inverse);
             EXPECT_EQ(Text(kResult), c.result);
         }
     });
@@ -147,18 +145,6 @@ TEST_F(MainWindowTest, ReflectAsksTheAxesSourceOnlyForAVector) {
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, "A must be a 3D vector.");
     EXPECT_EQ(boxes[0].helpId, 3008);
-}
-
-TEST_F(MainWindowTest, CodesOtherThanOperationsAreIgnored) {
-    Open([&] {
-        Type(kInputA, "1 2 3");
-        for (int code : {0, 1028, 1046}) {
-            tw::PostCommand(&window, {code, 0, 0});
-        }
-        QCoreApplication::sendPostedEvents(&window, tw::PostedCommandEvent::EventType());
-        EXPECT_EQ(Text(kResult), "");
-    });
-    EXPECT_TRUE(boxes.empty());
 }
 
 } // namespace

@@ -67,7 +67,7 @@ TEST_F(MainWindowTest, AnAngleOfNeitherUnitReadsAsMinusOneAtTheFirstExchange) {
     window.SetSettings(2, 7, 0);
     Open([&] {
         Type(kInputA, "0.5");
-        Post(CalcOp::Sin, 1); // -1 counts as degrees
+        Post(CalcOp::Sin, true); // -1 counts as degrees
         EXPECT_EQ(Text(kResult), "30");
     });
     int precision = 0, angleType = 0, onTop = 0;

@@ -1,22 +1,32 @@
-// The common part of the three operation pages: each button posts its code to
-// the application's main window, and each control answers its tooltip, both
-// from the page's button table.
+// The common part of the three operation pages: each button asks for its
+// operation with operationRequested, and each control answers its tooltip and
+// accessible description, both from the page's button table.
 #pragma once
 
 #include "ui/dialogs/PageButton.h"
 
+#include "platform/ControlTips.h"
 #include "platform/TemplateDialog.h"
 
 #include <QString>
 #include <span>
 
 class COperationPage : public tw::TemplateDialog {
+    Q_OBJECT
+
 public:
     COperationPage(const tw::DialogTemplate& dialogTemplate, std::span<const PageButton> buttons,
                    QWidget* parent = nullptr);
 
     // The tooltip control `id` shows at this moment; empty when it shows none.
     QString TooltipText(int id);
+
+signals:
+    // A button was clicked: run `op`, as the inverse function when `inverse`
+    // (Sin, Cos and Tan with Invert ticked). The window that runs it
+    // connects with Qt::QueuedConnection, so the operation runs after the
+    // click handler has returned, in the order the clicks came.
+    void operationRequested(CalcOp op, bool inverse);
 
 protected:
     // The first exchange into the controls, then tooltips for every control.
@@ -26,15 +36,10 @@ protected:
     virtual int InverseFlag() { return 0; }
     // Gives every control its tooltip as its accessible description; run
     // again when the tooltips change (Invert).
-    void DescribeControls();
-
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    bool event(QEvent* event) override;
+    void DescribeControls() const;
 
 private:
-    void Post(const PageButton& button);
-    const PageButton* Find(int id) const;
-    int IdOf(const QObject* widget);
+    void Request(const PageButton& button);
 
-    std::span<const PageButton> buttons;
+    tw::ControlTips m_tips;
 };

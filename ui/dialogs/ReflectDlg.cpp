@@ -52,8 +52,8 @@ CReflectDlg& ReflectDialog() {
 
 ReflectAxes AskReflectAxesByDialog(QWidget* owner) {
     CReflectDlg& dialog = ReflectDialog();
-    // A Reflect that arrives while the dialog is already open (a second code
-    // posted before the first one ran) takes the confirmed choice instead of
+    // A Reflect that arrives while the dialog is already open (a second
+    // request queued before the first one ran) takes the confirmed choice instead of
     // opening the dialog inside itself.
     if (!dialog.isVisible()) {
         if (owner != nullptr && dialog.parentWidget() != owner) {
