@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 #include "engine/OperandText.h"
 #include "engine/OperationTable.h"
+#include "values/NumberText.h"
 
 #include <optional>
 #include <variant>
@@ -28,6 +29,23 @@ std::optional<Pairing> ChoosePairing(const OperationDescription& op, OperandText
     return std::nullopt;
 }
 
+// Writes `value` at `precision` into `out` as its own Format would, reusing
+// the capacity `out` already has: a batch that answers line after line into
+// the same state allocates nothing here once the text has grown.
+void AssignResultText(std::string& out, const ResultValue& value, int precision) {
+    if (const auto* scalar = std::get_if<CScalar>(&value)) {
+        numtext::AssignFields(out, &scalar->value, 1, precision);
+    } else if (const auto* vector = std::get_if<CVector3>(&value)) {
+        const double fields[3] = {vector->x, vector->y, vector->z};
+        numtext::AssignFields(out, fields, 3, precision);
+    } else {
+        const auto& rotation = std::get<CRotation>(value);
+        const double fields[4] = {rotation.axis.x, rotation.axis.y, rotation.axis.z,
+                                  rotation.angle};
+        numtext::AssignFields(out, fields, 4, precision);
+    }
+}
+
 } // namespace
 
 std::optional<CalcError> RunOperation(CalcOp code, CalcState& state,
@@ -48,7 +66,6 @@ std::optional<CalcError> RunOperation(CalcOp code, CalcState& state,
     }
     const ComputeContext context{state.angleType, inputs.inverse, inputs.askReflectAxes};
     const ResultValue result = op->compute(ChosenOperands{chosen, a, b}, context);
-    state.resultText =
-        std::visit([&](const auto& value) { return value.Format(state.precision); }, result);
+    AssignResultText(state.resultText, result, state.precision);
     return std::nullopt;
 }

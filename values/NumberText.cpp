@@ -1,9 +1,11 @@
 #include "values/NumberText.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 namespace numtext {
@@ -192,18 +194,35 @@ bool ParseFields(std::string_view text, std::size_t count, double* out, std::siz
     return ok && completed + 1 == count;
 }
 
-void AppendNumber(std::string& out, double value, int precision) {
+namespace {
+
+// Room for the longest number text: a sign, 309 integer digits, the point and
+// nine fraction digits.
+constexpr std::size_t kNumberTextCapacity = 400;
+
+// "00" "01" ... "99": two decimal digits a step.
+constexpr std::array<char, 200> kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (std::size_t i = 0; i < 100; ++i) {
+        pairs[2 * i] = static_cast<char>('0' + i / 10);
+        pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+
+// Writes one number as AppendNumber describes into `buffer`, which has
+// kNumberTextCapacity characters; returns the end of the text.
+char* WriteNumber(char* buffer, double value, int precision) {
+    char* out = buffer;
     if (std::isnan(value)) {
-        out += "nan";
-        return;
+        return std::copy_n("nan", 3, out);
     }
     if (value < 0) {
-        out += '-';
+        *out++ = '-';
     }
     const double a = std::fabs(value);
     if (std::isinf(a)) {
-        out += "inf";
-        return;
+        return std::copy_n("inf", 3, out);
     }
     const int p = precision > 9 ? 9 : precision;
     double integer = std::floor(a);
@@ -222,40 +241,55 @@ void AppendNumber(std::string& out, double value, int precision) {
         hasFraction = false;
     }
     // The integer part exactly, however large (every double ≥ 2^53 is whole).
-    char digits[400];
-    const auto end =
-        integer < 0x1p64
-            ? std::to_chars(digits, digits + sizeof digits, static_cast<std::uint64_t>(integer)).ptr
-            : std::to_chars(digits, digits + sizeof digits, integer, std::chars_format::fixed, 0)
-                  .ptr;
-    out.append(digits, end);
+    char* const limit = buffer + kNumberTextCapacity - 10;
+    out = integer < 0x1p64 ? std::to_chars(out, limit, static_cast<std::uint64_t>(integer)).ptr
+                           : std::to_chars(out, limit, integer, std::chars_format::fixed, 0).ptr;
     if (!hasFraction) {
-        return;
+        return out;
     }
-    // r written with exactly p digits, trailing zeros dropped.
+    // r written with exactly p digits, trailing zeros dropped: 0 < r < 10^p
+    // here, so the zeros come off r itself and the rest goes out two digits a
+    // step, from the last.
     auto fraction = static_cast<std::uint32_t>(r);
-    char buffer[9];
-    for (int k = p - 1; k >= 0; --k) {
-        buffer[k] = static_cast<char>('0' + fraction % 10);
-        fraction /= 10;
-    }
     int length = p;
-    while (length > 0 && buffer[length - 1] == '0') {
+    while (length > 0 && fraction % 10 == 0) {
+        fraction /= 10;
         --length;
     }
-    out += '.';
-    out.append(buffer, static_cast<std::size_t>(length));
+    *out++ = '.';
+    char* const end = out + length;
+    char* cursor = end;
+    while (cursor - out >= 2) {
+        cursor -= 2;
+        std::memcpy(cursor, &kDigitPairs[std::size_t{2} * (fraction % 100)], 2);
+        fraction /= 100;
+    }
+    if (cursor > out) {
+        *--cursor = static_cast<char>('0' + fraction % 10);
+    }
+    return end;
+}
+
+} // namespace
+
+void AppendNumber(std::string& out, double value, int precision) {
+    char buffer[kNumberTextCapacity];
+    out.append(buffer, WriteNumber(buffer, value, precision));
+}
+
+void AssignFields(std::string& out, const double* values, std::size_t count, int precision) {
+    out.clear();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i > 0) {
+            out += ' ';
+        }
+        AppendNumber(out, values[i], precision);
+    }
 }
 
 std::string FormatFields(const double* values, std::size_t count, int precision) {
     std::string text;
-    text.reserve(count * 12);
-    for (std::size_t i = 0; i < count; ++i) {
-        if (i > 0) {
-            text += ' ';
-        }
-        AppendNumber(text, values[i], precision);
-    }
+    AssignFields(text, values, count, precision);
     return text;
 }
 

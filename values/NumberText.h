@@ -17,6 +17,11 @@ bool ParseFields(std::string_view text, std::size_t count, double* out, std::siz
 // is taken as 9; a negative precision gives the integer part, cut off).
 void AppendNumber(std::string& out, double value, int precision);
 
+// Replaces `out` with `count` numbers joined by single spaces; keeps the
+// capacity `out` already has, so a caller that reuses its string allocates
+// nothing once it is large enough.
+void AssignFields(std::string& out, const double* values, std::size_t count, int precision);
+
 // Writes `count` numbers joined by single spaces.
 std::string FormatFields(const double* values, std::size_t count, int precision);
 
