@@ -98,19 +98,20 @@ constexpr bool InCodeOrder() {
 }
 static_assert(InCodeOrder(), "FindOperation(CalcOp) indexes the table by code");
 
-// Every row computes and has a help page; a row that reads operands can fail
-// and so has a message and a help id, and one that reads none has neither.
+// Every row has a help page; a row that reads operands can fail and so has a
+// message and a help id, and one that reads none has neither. (Whether a row
+// has its computation is a test's: under the sanitizers a function's address
+// is no constant expression.)
 constexpr bool RowsComplete() {
     for (const OperationDescription& op : kOperations) {
         const bool canFail = !op.pairs.empty();
-        if (op.compute == nullptr || op.helpPage.empty() || op.message.empty() == canFail ||
-            (op.helpId != 0) != canFail) {
+        if (op.helpPage.empty() || op.message.empty() == canFail || (op.helpId != 0) != canFail) {
             return false;
         }
     }
     return true;
 }
-static_assert(RowsComplete(), "a row lacks its computation, help page, message or help id");
+static_assert(RowsComplete(), "a row lacks its help page, message or help id");
 
 std::string_view KindName(OperandKind kind) {
     switch (kind) {

@@ -32,6 +32,7 @@ TEST(EngineOperationTable, NamesEveryCodeOnce) {
         EXPECT_EQ(op->code, code) << name;
         EXPECT_EQ(FindOperation(code), op) << name;
         EXPECT_EQ(static_cast<int>(code), 1029 + (op - Operations().data())) << name;
+        EXPECT_NE(op->compute, nullptr) << name;
     }
 }
 
