@@ -7,16 +7,6 @@
 
 namespace {
 
-::testing::AssertionResult SameVector(const CVector3& actual, const CVector3& expected) {
-    if (SameBits(actual.x, expected.x) && SameBits(actual.y, expected.y) &&
-        SameBits(actual.z, expected.z)) {
-        return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure()
-           << std::hexfloat << "(" << actual.x << ", " << actual.y << ", " << actual.z
-           << ") is not (" << expected.x << ", " << expected.y << ", " << expected.z << ")";
-}
-
 TEST(Vector3, CrossIsRightHandedWithTheObjectOnTheLeft) {
     EXPECT_TRUE(SameVector(CVector3(1, 0, 0).Cross(CVector3(0, 1, 0)), CVector3(0, 0, 1)));
     EXPECT_TRUE(SameVector(CVector3(0, 1, 0).Cross(CVector3(1, 0, 0)), CVector3(0, 0, -1)));

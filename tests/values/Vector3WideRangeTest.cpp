@@ -13,16 +13,6 @@ namespace {
 
 constexpr double kInf = HUGE_VAL;
 
-::testing::AssertionResult SameVector(const CVector3& actual, const CVector3& expected) {
-    if (SameBits(actual.x, expected.x) && SameBits(actual.y, expected.y) &&
-        SameBits(actual.z, expected.z)) {
-        return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure()
-           << std::hexfloat << "(" << actual.x << ", " << actual.y << ", " << actual.z
-           << ") is not (" << expected.x << ", " << expected.y << ", " << expected.z << ")";
-}
-
 // The plain double formulas, each telling whether an intermediate product or
 // sum left the double range: a product overflowed or its exact value was
 // nonzero and below the smallest normal double, or a sum overflowed.
