@@ -25,13 +25,13 @@ constexpr std::array<std::string_view, 3> kQtJoinedOptions = {
 };
 // clang-format on
 
-template <std::size_t N>
-bool Contains(const std::array<std::string_view, N>& names, std::string_view name) {
+template <std::size_t n>
+bool Contains(const std::array<std::string_view, n>& names, std::string_view name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-template <std::size_t N>
-bool StartsWithAny(const std::array<std::string_view, N>& prefixes, std::string_view name) {
+template <std::size_t n>
+bool StartsWithAny(const std::array<std::string_view, n>& prefixes, std::string_view name) {
     return std::any_of(prefixes.begin(), prefixes.end(),
                        [name](std::string_view prefix) { return name.starts_with(prefix); });
 }

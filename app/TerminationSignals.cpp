@@ -25,41 +25,41 @@ void OnTerminationSignal(int signal) {
 // Calls a function once, the first time a widget is shown.
 class ShowWatcher : public QObject {
 public:
-    ShowWatcher(QWidget& widget, std::function<void()> onShown) : onShown(std::move(onShown)) {
+    ShowWatcher(QWidget& widget, std::function<void()> onShown) : m_onShown(std::move(onShown)) {
         widget.installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show && onShown) {
+        if (event->type() == QEvent::Show && m_onShown) {
             watched->removeEventFilter(this);
-            std::exchange(onShown, nullptr)();
+            std::exchange(m_onShown, nullptr)();
         }
         return false;
     }
 
 private:
-    std::function<void()> onShown;
+    std::function<void()> m_onShown;
 };
 
 } // namespace
 
 TerminationSignals::TerminationSignals(QWidget& window, std::function<void()> onSignal)
-    : onSignal(std::move(onSignal)) {
+    : m_onSignal(std::move(onSignal)) {
     int fds[2];
     if (pipe2(fds, O_CLOEXEC | O_NONBLOCK) != 0) {
         return; // without a pipe the signals keep their default action
     }
-    readFd = fds[0];
-    writeFd = fds[1];
-    notifier = std::make_unique<QSocketNotifier>(readFd, QSocketNotifier::Read);
-    QObject::connect(notifier.get(), &QSocketNotifier::activated, notifier.get(),
+    m_readFd = fds[0];
+    m_writeFd = fds[1];
+    m_notifier = std::make_unique<QSocketNotifier>(m_readFd, QSocketNotifier::Read);
+    QObject::connect(m_notifier.get(), &QSocketNotifier::activated, m_notifier.get(),
                      [this] { OnReadable(); });
-    showWatcher = std::make_unique<ShowWatcher>(window, [this] { Install(); });
+    m_showWatcher = std::make_unique<ShowWatcher>(window, [this] { Install(); });
 }
 
 void TerminationSignals::Install() {
-    gWriteFd = writeFd;
+    gWriteFd = m_writeFd;
     struct sigaction action = {};
     action.sa_handler = OnTerminationSignal;
     sigemptyset(&action.sa_mask);
@@ -67,33 +67,33 @@ void TerminationSignals::Install() {
     for (std::size_t i = 0; i < std::size(kSignals); ++i) {
         // A signal ignored when the program started (nohup ignores SIGHUP)
         // stays ignored.
-        sigaction(kSignals[i], nullptr, &previous[i]);
-        if (previous[i].sa_handler != SIG_IGN) {
-            installed[i] = sigaction(kSignals[i], &action, nullptr) == 0;
+        sigaction(kSignals[i], nullptr, &m_previous[i]);
+        if (m_previous[i].sa_handler != SIG_IGN) {
+            m_installed[i] = sigaction(kSignals[i], &action, nullptr) == 0;
         }
     }
 }
 
 TerminationSignals::~TerminationSignals() {
-    if (readFd < 0) {
+    if (m_readFd < 0) {
         return;
     }
     for (std::size_t i = 0; i < std::size(kSignals); ++i) {
-        if (installed[i]) {
-            sigaction(kSignals[i], &previous[i], nullptr);
+        if (m_installed[i]) {
+            sigaction(kSignals[i], &m_previous[i], nullptr);
         }
     }
-    showWatcher.reset();
-    notifier.reset();
+    m_showWatcher.reset();
+    m_notifier.reset();
     gWriteFd = -1;
-    close(writeFd);
-    close(readFd);
+    close(m_writeFd);
+    close(m_readFd);
 }
 
 bool TerminationSignals::Drain() {
     bool any = false;
     unsigned char bytes[16];
-    while (readFd >= 0 && read(readFd, bytes, sizeof bytes) > 0) {
+    while (m_readFd >= 0 && read(m_readFd, bytes, sizeof bytes) > 0) {
         any = true;
     }
     return any;
@@ -101,15 +101,15 @@ bool TerminationSignals::Drain() {
 
 bool TerminationSignals::Received() {
     if (Drain()) {
-        received = true;
+        m_received = true;
     }
-    return received;
+    return m_received;
 }
 
 void TerminationSignals::OnReadable() {
     Drain();
-    received = true;
-    if (onSignal) {
-        onSignal();
+    m_received = true;
+    if (m_onSignal) {
+        m_onSignal();
     }
 }

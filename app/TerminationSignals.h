@@ -41,12 +41,12 @@ private:
     bool Drain();
     void OnReadable();
 
-    std::function<void()> onSignal;
-    int readFd = -1;
-    int writeFd = -1;
-    bool received = false;
-    struct sigaction previous[std::size(kSignals)] = {};
-    bool installed[std::size(kSignals)] = {};
-    std::unique_ptr<QSocketNotifier> notifier;
-    std::unique_ptr<QObject> showWatcher;
+    std::function<void()> m_onSignal;
+    int m_readFd = -1;
+    int m_writeFd = -1;
+    bool m_received = false;
+    struct sigaction m_previous[std::size(kSignals)] = {};
+    bool m_installed[std::size(kSignals)] = {};
+    std::unique_ptr<QSocketNotifier> m_notifier;
+    std::unique_ptr<QObject> m_showWatcher;
 };

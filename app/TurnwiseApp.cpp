@@ -51,20 +51,20 @@ void ReportSaveFailure(const tw::ProfileStore& store) {
 } // namespace
 
 CTurnwiseApp::CTurnwiseApp(std::unique_ptr<tw::ProfileStore> store)
-    : profileStore(std::move(store)) {}
+    : m_profileStore(std::move(store)) {}
 
 QString CTurnwiseApp::ApplicationName() {
     return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
 }
 
 void CTurnwiseApp::UseSettingsFile(const QString& maker) {
-    profileStore = std::make_unique<tw::IniProfileStore>(
+    m_profileStore = std::make_unique<tw::IniProfileStore>(
         tw::IniProfileStore::DefaultPath(maker, ApplicationName()));
 }
 
 bool CTurnwiseApp::InitInstance() {
     tw::SetHelpTopics(res::HelpTopicTable());
-    if (profileStore == nullptr) {
+    if (m_profileStore == nullptr) {
         UseSettingsFile(QString::fromUtf8(kMaker));
     }
 
@@ -76,16 +76,16 @@ bool CTurnwiseApp::InitInstance() {
     // comes while the "Could not save settings!" box is open closes the box.
     TerminationSignals terminationSignals(window, [&window] { CloseAsByCloseBox(window); });
 
-    const Settings stored = ReadSettings(*profileStore);
+    const Settings stored = ReadSettings(*m_profileStore);
     window.SetSettings(stored.precision, stored.angleType, stored.onTop);
     window.DoModal();
 
     Settings held;
     window.GetSettings(held.precision, held.angleType, held.onTop);
-    if (!WriteSettings(*profileStore, held)) {
-        exitCode = 1;
+    if (!WriteSettings(*m_profileStore, held)) {
+        m_exitCode = 1;
         if (terminationSignals.Received()) {
-            ReportSaveFailure(*profileStore);
+            ReportSaveFailure(*m_profileStore);
         } else {
             tw::ShowMessageBox(QString::fromUtf8(kSaveFailedText), 0);
         }

@@ -24,7 +24,7 @@ public:
 
     // The program's exit status after InitInstance: 0, or 1 when the
     // settings could not be saved.
-    int ExitCode() const { return exitCode; }
+    int ExitCode() const { return m_exitCode; }
 
     // The executable's file name without its extension.
     static QString ApplicationName();
@@ -34,6 +34,6 @@ private:
     // application name (IniProfileStore::DefaultPath).
     void UseSettingsFile(const QString& maker);
 
-    std::unique_ptr<tw::ProfileStore> profileStore;
-    int exitCode = 0;
+    std::unique_ptr<tw::ProfileStore> m_profileStore;
+    int m_exitCode = 0;
 };

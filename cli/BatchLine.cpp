@@ -9,7 +9,7 @@
 
 namespace {
 
-using json = nlohmann::json;
+using Json = nlohmann::json;
 
 // Appends `text` as a JSON string. Result texts, error messages and most
 // reasons are plain; of the rest, printable ASCII needs only '"' and '\'
@@ -25,7 +25,7 @@ void AppendJsonString(std::string& out, std::string_view text) {
     }
     for (unsigned char c : text.substr(plain)) {
         if (c < 0x20 || c >= 0x7f) {
-            out += json(text).dump(-1, ' ', false, json::error_handler_t::replace);
+            out += Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
             return;
         }
     }
@@ -48,18 +48,18 @@ void AppendInvalid(std::string& out, std::string_view reason) {
 } // namespace
 
 void BatchLineAnswerer::Answer(std::string_view line, std::string& out) {
-    if (!ReadPlainRequest(line, fields)) {
-        ReadBatchRequest(line, fields);
+    if (!ReadPlainRequest(line, m_fields)) {
+        ReadBatchRequest(line, m_fields);
     }
-    if (fields.Invalid()) {
-        AppendInvalid(out, *fields.Invalid());
+    if (m_fields.Invalid()) {
+        AppendInvalid(out, *m_fields.Invalid());
         return;
     }
-    if (!fields.SawOp()) {
+    if (!m_fields.SawOp()) {
         AppendInvalid(out, "\"op\" is missing");
         return;
     }
-    if (const auto error = Execute(fields.Request(), state)) {
+    if (const auto error = Execute(m_fields.Request(), m_state)) {
         out += "{\"error\":";
         AppendJsonString(out, error->message);
         out += ",\"help_id\":";
@@ -69,7 +69,7 @@ void BatchLineAnswerer::Answer(std::string_view line, std::string& out) {
         return;
     }
     out += "{\"result\":";
-    AppendJsonString(out, state.resultText);
+    AppendJsonString(out, m_state.resultText);
     out += '}';
 }
 

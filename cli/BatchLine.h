@@ -21,8 +21,8 @@ public:
     void Answer(std::string_view line, std::string& out);
 
 private:
-    BatchRequestFields fields;
-    CalcState state;
+    BatchRequestFields m_fields;
+    CalcState m_state;
 };
 
 // The answer to one line, as BatchLineAnswerer::Answer gives it.

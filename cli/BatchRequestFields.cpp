@@ -14,52 +14,52 @@ std::string Quoted(std::string_view text) {
 } // namespace
 
 void BatchRequestFields::Reset() {
-    request.op = nullptr;
-    request.a.clear();
-    request.b.clear();
-    request.precision = CalcRequest{}.precision;
-    request.degrees = false;
-    request.inverse = false;
-    request.axes = ReflectAxes{};
-    invalid.reset();
-    sawOp = false;
-    field = Field::Other;
-    name.clear();
+    m_request.op = nullptr;
+    m_request.a.clear();
+    m_request.b.clear();
+    m_request.precision = CalcRequest{}.precision;
+    m_request.degrees = false;
+    m_request.inverse = false;
+    m_request.axes = ReflectAxes{};
+    m_invalid.reset();
+    m_sawOp = false;
+    m_field = Field::Other;
+    m_name.clear();
 }
 
 void BatchRequestFields::Key(std::string_view key) {
     // By length first: every line names several fields.
-    field = Field::Other;
+    m_field = Field::Other;
     switch (key.size()) {
     case 1:
-        field = key == "a" ? Field::A : key == "b" ? Field::B : Field::Other;
+        m_field = key == "a" ? Field::A : key == "b" ? Field::B : Field::Other;
         break;
     case 2:
-        field = key == "op" ? Field::Op : Field::Other;
+        m_field = key == "op" ? Field::Op : Field::Other;
         break;
     case 4:
-        field = key == "axes" ? Field::Axes : Field::Other;
+        m_field = key == "axes" ? Field::Axes : Field::Other;
         break;
     case 7:
-        field = key == "degrees"   ? Field::Degrees
-                : key == "inverse" ? Field::Inverse
-                                   : Field::Other;
+        m_field = key == "degrees"   ? Field::Degrees
+                  : key == "inverse" ? Field::Inverse
+                                     : Field::Other;
         break;
     case 9:
-        field = key == "precision" ? Field::Precision : Field::Other;
+        m_field = key == "precision" ? Field::Precision : Field::Other;
         break;
     default:
         break;
     }
     // The name is needed only to say what is wrong, and a known field's
     // name is known.
-    if (field == Field::Other) {
-        name.assign(key);
+    if (m_field == Field::Other) {
+        m_name.assign(key);
     }
 }
 
 std::string_view BatchRequestFields::Name() const {
-    switch (field) {
+    switch (m_field) {
     case Field::Op:
         return "op";
     case Field::A:
@@ -77,12 +77,12 @@ std::string_view BatchRequestFields::Name() const {
     case Field::Other:
         break;
     }
-    return name;
+    return m_name;
 }
 
 bool BatchRequestFields::Fail(std::string reason) {
-    if (!invalid) {
-        invalid = std::move(reason);
+    if (!m_invalid) {
+        m_invalid = std::move(reason);
     }
     return false;
 }
@@ -90,7 +90,7 @@ bool BatchRequestFields::Fail(std::string reason) {
 // Checks a value's type against its field. Unknown fields take any value but
 // a nested one.
 bool BatchRequestFields::Value(Type type) {
-    switch (field) {
+    switch (m_field) {
     case Field::Op:
     case Field::A:
     case Field::B:
@@ -115,10 +115,10 @@ bool BatchRequestFields::Boolean(bool value) {
     if (!Value(Type::Boolean)) {
         return false;
     }
-    if (field == Field::Degrees) {
-        request.degrees = value;
-    } else if (field == Field::Inverse) {
-        request.inverse = value;
+    if (m_field == Field::Degrees) {
+        m_request.degrees = value;
+    } else if (m_field == Field::Inverse) {
+        m_request.inverse = value;
     }
     return true;
 }
@@ -129,10 +129,10 @@ bool BatchRequestFields::Integer(std::int64_t value) {
     if (!Value(Type::Integer)) {
         return false;
     }
-    if (field == Field::Precision) {
-        request.precision = value > INT_MAX   ? INT_MAX
-                            : value < INT_MIN ? INT_MIN
-                                              : static_cast<int>(value);
+    if (m_field == Field::Precision) {
+        m_request.precision = value > INT_MAX   ? INT_MAX
+                              : value < INT_MIN ? INT_MIN
+                                                : static_cast<int>(value);
     }
     return true;
 }
@@ -141,8 +141,8 @@ bool BatchRequestFields::Unsigned(std::uint64_t value) {
     if (!Value(Type::Integer)) {
         return false;
     }
-    if (field == Field::Precision) {
-        request.precision = value > INT_MAX ? INT_MAX : static_cast<int>(value);
+    if (m_field == Field::Precision) {
+        m_request.precision = value > INT_MAX ? INT_MAX : static_cast<int>(value);
     }
     return true;
 }
@@ -152,8 +152,8 @@ bool BatchRequestFields::Number(std::string_view text) {
     if (!Value(integral ? Type::Integer : Type::Float)) {
         return false;
     }
-    if (field == Field::Precision) {
-        request.precision = text.starts_with('-') ? INT_MIN : INT_MAX;
+    if (m_field == Field::Precision) {
+        m_request.precision = text.starts_with('-') ? INT_MIN : INT_MAX;
     }
     return true;
 }
@@ -162,24 +162,24 @@ bool BatchRequestFields::String(std::string_view value) {
     if (!Value(Type::String)) {
         return false;
     }
-    switch (field) {
+    switch (m_field) {
     case Field::Op:
-        sawOp = true;
-        request.op = FindOperation(value);
-        if (request.op == nullptr) {
+        m_sawOp = true;
+        m_request.op = FindOperation(value);
+        if (m_request.op == nullptr) {
             return Fail(value.size() <= 32 ? "unknown op \"" + std::string(value) + "\""
                                            : "unknown op");
         }
         break;
     case Field::A:
-        request.a.assign(value);
+        m_request.a.assign(value);
         break;
     case Field::B:
-        request.b.assign(value);
+        m_request.b.assign(value);
         break;
     case Field::Axes:
         if (const auto axes = ParseAxes(value)) {
-            request.axes = *axes;
+            m_request.axes = *axes;
         } else {
             return Fail("\"axes\" must be letters from xyz");
         }

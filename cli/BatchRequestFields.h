@@ -39,11 +39,11 @@ public:
     bool Fail(std::string reason);
 
     // After a line was read whole: why it is invalid, if it is.
-    const std::optional<std::string>& Invalid() const { return invalid; }
+    const std::optional<std::string>& Invalid() const { return m_invalid; }
     // The request; meaningful when the line is valid and SawOp().
-    bool SawOp() const { return sawOp; }
-    const CalcRequest& Request() const { return request; }
-    CalcRequest& Request() { return request; }
+    bool SawOp() const { return m_sawOp; }
+    const CalcRequest& Request() const { return m_request; }
+    CalcRequest& Request() { return m_request; }
 
 private:
     enum class Type { Null, Boolean, Integer, Float, String, Nested };
@@ -52,9 +52,9 @@ private:
     bool Value(Type type);
     std::string_view Name() const;
 
-    CalcRequest request;
-    std::optional<std::string> invalid;
-    bool sawOp = false;
-    Field field = Field::Other;
-    std::string name; // of the value being read, when it is no known field
+    CalcRequest m_request;
+    std::optional<std::string> m_invalid;
+    bool m_sawOp = false;
+    Field m_field = Field::Other;
+    std::string m_name; // of the value being read, when it is no known field
 };

@@ -5,64 +5,64 @@
 
 namespace {
 
-using json = nlohmann::json;
+using Json = nlohmann::json;
 
 // The library's error id for a number it reads as an infinite double.
 constexpr int kNumberOverflow = 406;
 
 // The events of one line's parse, handed to the fields. Every handler returns
 // false to stop the parse at the first thing that makes the line invalid.
-class RequestEvents : public nlohmann::json_sax<json> {
+class RequestEvents : public nlohmann::json_sax<Json> {
 public:
-    explicit RequestEvents(BatchRequestFields& fields) : fields(fields) {}
+    explicit RequestEvents(BatchRequestFields& fields) : m_fields(fields) {}
 
     // The parse stopped at a number beyond the range of a double, which the
     // library refuses although it is valid JSON.
     bool numberOverflow = false;
 
-    bool null() override { return InObject() && fields.Null(); }
-    bool boolean(bool value) override { return InObject() && fields.Boolean(value); }
+    bool null() override { return InObject() && m_fields.Null(); }
+    bool boolean(bool value) override { return InObject() && m_fields.Boolean(value); }
     bool number_integer(number_integer_t value) override {
-        return InObject() && fields.Integer(value);
+        return InObject() && m_fields.Integer(value);
     }
     bool number_unsigned(number_unsigned_t value) override {
-        return InObject() && fields.Unsigned(value);
+        return InObject() && m_fields.Unsigned(value);
     }
     // An integer too large for 64 bits arrives here, still written as one.
     bool number_float(number_float_t, const string_t& text) override {
-        return InObject() && fields.Number(text);
+        return InObject() && m_fields.Number(text);
     }
-    bool string(string_t& value) override { return InObject() && fields.String(value); }
-    bool binary(binary_t&) override { return InObject() && fields.Nested(); }
+    bool string(string_t& value) override { return InObject() && m_fields.String(value); }
+    bool binary(binary_t&) override { return InObject() && m_fields.Nested(); }
     bool start_object(std::size_t) override {
-        if (depth == 0) {
-            depth = 1;
+        if (m_depth == 0) {
+            m_depth = 1;
             return true;
         }
-        return fields.Nested();
+        return m_fields.Nested();
     }
     bool key(string_t& name) override {
-        fields.Key(name);
+        m_fields.Key(name);
         return true;
     }
     bool end_object() override {
-        depth = 0;
+        m_depth = 0;
         return true;
     }
-    bool start_array(std::size_t) override { return InObject() && fields.Nested(); }
+    bool start_array(std::size_t) override { return InObject() && m_fields.Nested(); }
     bool end_array() override { return true; }
     bool parse_error(std::size_t position, const std::string&,
                      const nlohmann::detail::exception& error) override {
         numberOverflow = error.id == kNumberOverflow;
-        return fields.Fail("not valid JSON (at byte " + std::to_string(position) + ")");
+        return m_fields.Fail("not valid JSON (at byte " + std::to_string(position) + ")");
     }
 
 private:
     // A value outside an object means the line is no object.
-    bool InObject() { return depth != 0 || fields.Fail("not a JSON object"); }
+    bool InObject() { return m_depth != 0 || m_fields.Fail("not a JSON object"); }
 
-    BatchRequestFields& fields;
-    int depth = 0;
+    BatchRequestFields& m_fields;
+    int m_depth = 0;
 };
 
 bool IsDigit(char c) {
@@ -112,7 +112,7 @@ bool IsJsonNumber(std::string_view token) {
 bool OverflowsDouble(std::string_view token) {
     BatchRequestFields fields;
     RequestEvents probe(fields);
-    json::sax_parse(token.data(), token.data() + token.size(), &probe);
+    Json::sax_parse(token.data(), token.data() + token.size(), &probe);
     return probe.numberOverflow;
 }
 
@@ -168,7 +168,7 @@ std::string TameHugeNumbers(std::string_view line) {
 bool Parse(std::string_view text, BatchRequestFields& fields, bool& numberOverflow) {
     fields.Reset();
     RequestEvents events(fields);
-    const bool parsed = json::sax_parse(text.begin(), text.end(), &events);
+    const bool parsed = Json::sax_parse(text.begin(), text.end(), &events);
     numberOverflow = events.numberOverflow;
     if (!parsed) {
         fields.Fail("not valid JSON");

@@ -8,17 +8,17 @@
 
 long FdInput::Read(char* buffer, std::size_t size) {
     while (true) {
-        if (!stopsignals::WaitUntilReady(fd, POLLIN)) {
+        if (!stopsignals::WaitUntilReady(m_fd, POLLIN)) {
             return -1;
         }
-        const ssize_t count = ::read(fd, buffer, size);
+        const ssize_t count = ::read(m_fd, buffer, size);
         if (count >= 0) {
             return static_cast<long>(count);
         }
         // Nothing ready after all (another reader took it) or interrupted:
         // wait again, which also notices a stop signal.
         if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) {
-            error = errno;
+            m_error = errno;
             return -1;
         }
     }

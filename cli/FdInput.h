@@ -7,16 +7,16 @@
 
 class FdInput {
 public:
-    explicit FdInput(int fd) : fd(fd) {}
+    explicit FdInput(int fd) : m_fd(fd) {}
 
     // The count of bytes read into `buffer`, 0 at the end of input, or -1
     // when reading failed (Error() says why) or a stop signal came.
     long Read(char* buffer, std::size_t size);
 
     // The errno of the read that failed, 0 while none has.
-    int Error() const { return error; }
+    int Error() const { return m_error; }
 
 private:
-    int fd;
-    int error = 0;
+    int m_fd;
+    int m_error = 0;
 };

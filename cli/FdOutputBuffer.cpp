@@ -29,17 +29,17 @@ int WriteAll(int fd, const char* data, std::size_t size) {
 
 } // namespace
 
-FdOutputBuffer::FdOutputBuffer(int fd, std::size_t capacity) : fd(fd), buffer(capacity) {
-    setp(buffer.data(), buffer.data() + buffer.size());
+FdOutputBuffer::FdOutputBuffer(int fd, std::size_t capacity) : m_fd(fd), m_buffer(capacity) {
+    setp(m_buffer.data(), m_buffer.data() + m_buffer.size());
 }
 
 bool FdOutputBuffer::Drain() {
     const std::size_t size = static_cast<std::size_t>(pptr() - pbase());
-    setp(buffer.data(), buffer.data() + buffer.size());
-    if (error == 0) {
-        error = WriteAll(fd, buffer.data(), size);
+    setp(m_buffer.data(), m_buffer.data() + m_buffer.size());
+    if (m_error == 0) {
+        m_error = WriteAll(m_fd, m_buffer.data(), size);
     }
-    return error == 0;
+    return m_error == 0;
 }
 
 FdOutputBuffer::int_type FdOutputBuffer::overflow(int_type c) {

@@ -17,7 +17,7 @@ public:
 
     // The errno of the write that failed, 0 while none has. After a failure
     // everything written is dropped.
-    int Error() const { return error; }
+    int Error() const { return m_error; }
 
 protected:
     int_type overflow(int_type c) override;
@@ -27,7 +27,7 @@ private:
     // Writes out what the buffer holds and empties it.
     bool Drain();
 
-    int fd;
-    int error = 0;
-    std::vector<char> buffer;
+    int m_fd;
+    int m_error = 0;
+    std::vector<char> m_buffer;
 };

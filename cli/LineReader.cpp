@@ -7,21 +7,22 @@ constexpr std::size_t kChunk = 1 << 16;
 }
 
 LineReader::LineReader(ReadSome source, std::size_t maxLength)
-    : source(std::move(source)), maxLength(maxLength), buffer(kChunk) {}
+    : m_source(std::move(source)), m_maxLength(maxLength), m_buffer(kChunk) {}
 
 bool LineReader::Refill() {
-    if (ended) {
+    if (m_ended) {
         return false;
     }
-    begin = 0;
-    end = 0;
-    const long count = beforeRead && !beforeRead() ? -1 : source(buffer.data(), buffer.size());
+    m_begin = 0;
+    m_end = 0;
+    const long count =
+        m_beforeRead && !m_beforeRead() ? -1 : m_source(m_buffer.data(), m_buffer.size());
     if (count <= 0) {
-        ended = true;
-        stopped = count < 0;
+        m_ended = true;
+        m_stopped = count < 0;
         return false;
     }
-    end = static_cast<std::size_t>(count);
+    m_end = static_cast<std::size_t>(count);
     return true;
 }
 
@@ -30,8 +31,8 @@ LineReader::Status LineReader::Next(std::string& line) {
     bool overlong = false;
     bool readAnything = false;
     while (true) {
-        if (begin == end && !Refill()) {
-            if (stopped) {
+        if (m_begin == m_end && !Refill()) {
+            if (m_stopped) {
                 line.clear();
                 return Status::Stopped;
             }
@@ -41,12 +42,12 @@ LineReader::Status LineReader::Next(std::string& line) {
             break; // the last line has no line break
         }
         readAnything = true;
-        const char* start = buffer.data() + begin;
-        const auto* newline = static_cast<const char*>(std::memchr(start, '\n', end - begin));
+        const char* start = m_buffer.data() + m_begin;
+        const auto* newline = static_cast<const char*>(std::memchr(start, '\n', m_end - m_begin));
         const std::size_t length =
-            newline ? static_cast<std::size_t>(newline - start) : end - begin;
+            newline ? static_cast<std::size_t>(newline - start) : m_end - m_begin;
         if (!overlong) {
-            if (line.size() + length > maxLength) {
+            if (line.size() + length > m_maxLength) {
                 overlong = true;
                 line.clear();
                 line.shrink_to_fit();
@@ -54,9 +55,9 @@ LineReader::Status LineReader::Next(std::string& line) {
                 line.append(start, length);
             }
         }
-        begin += length;
+        m_begin += length;
         if (newline) {
-            ++begin;
+            ++m_begin;
             break;
         }
     }

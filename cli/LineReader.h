@@ -29,17 +29,17 @@ public:
     // Runs `hook` each time the reader is about to ask the source for more
     // input, which may block (batch mode flushes its answers there). When it
     // returns false, reading stops.
-    void BeforeEachRead(std::function<bool()> hook) { beforeRead = std::move(hook); }
+    void BeforeEachRead(std::function<bool()> hook) { m_beforeRead = std::move(hook); }
 
 private:
     bool Refill();
 
-    ReadSome source;
-    std::function<bool()> beforeRead;
-    std::size_t maxLength;
-    std::vector<char> buffer;
-    std::size_t begin = 0;
-    std::size_t end = 0;
-    bool ended = false;
-    bool stopped = false;
+    ReadSome m_source;
+    std::function<bool()> m_beforeRead;
+    std::size_t m_maxLength;
+    std::vector<char> m_buffer;
+    std::size_t m_begin = 0;
+    std::size_t m_end = 0;
+    bool m_ended = false;
+    bool m_stopped = false;
 };

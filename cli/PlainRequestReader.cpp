@@ -12,32 +12,32 @@ constexpr int kMaxIntegerDigits = 18; // always within 64 bits
 class Scanner {
 public:
     explicit Scanner(std::string_view text)
-        : text(text), p(text.data()), end(text.data() + text.size()) {}
+        : m_text(text), m_p(text.data()), m_end(text.data() + text.size()) {}
 
-    bool AtEnd() const { return p == end; }
-    char Peek() const { return p == end ? '\0' : *p; }
+    bool AtEnd() const { return m_p == m_end; }
+    char Peek() const { return m_p == m_end ? '\0' : *m_p; }
 
     // The only white space a plain line holds.
     void SkipSpace() {
-        while (p != end && *p == ' ') {
-            ++p;
+        while (m_p != m_end && *m_p == ' ') {
+            ++m_p;
         }
     }
 
     bool Take(char c) {
-        if (p == end || *p != c) {
+        if (m_p == m_end || *m_p != c) {
             return false;
         }
-        ++p;
+        ++m_p;
         return true;
     }
 
     bool TakeWord(std::string_view word) {
-        if (static_cast<std::size_t>(end - p) < word.size() ||
-            std::memcmp(p, word.data(), word.size()) != 0) {
+        if (static_cast<std::size_t>(m_end - m_p) < word.size() ||
+            std::memcmp(m_p, word.data(), word.size()) != 0) {
             return false;
         }
-        p += word.size();
+        m_p += word.size();
         return true;
     }
 
@@ -49,13 +49,13 @@ public:
         if (!Take('"')) {
             return false;
         }
-        const auto from = static_cast<std::size_t>(p - text.data());
-        const std::size_t closing = jsonplain::FindQuote(text, from);
-        if (closing == text.size()) {
+        const auto from = static_cast<std::size_t>(m_p - m_text.data());
+        const std::size_t closing = jsonplain::FindQuote(m_text, from);
+        if (closing == m_text.size()) {
             return false;
         }
-        value = text.substr(from, closing - from);
-        p = text.data() + closing + 1;
+        value = m_text.substr(from, closing - from);
+        m_p = m_text.data() + closing + 1;
         return true;
     }
 
@@ -64,16 +64,16 @@ public:
     // the library reads differently.
     bool Integer(std::int64_t& value, bool& negative) {
         negative = Take('-');
-        const char* start = p;
+        const char* start = m_p;
         std::int64_t magnitude = 0;
-        while (p != end && *p >= '0' && *p <= '9') {
-            if (p - start == kMaxIntegerDigits) {
+        while (m_p != m_end && *m_p >= '0' && *m_p <= '9') {
+            if (m_p - start == kMaxIntegerDigits) {
                 return false;
             }
-            magnitude = magnitude * 10 + (*p - '0');
-            ++p;
+            magnitude = magnitude * 10 + (*m_p - '0');
+            ++m_p;
         }
-        const std::ptrdiff_t digits = p - start;
+        const std::ptrdiff_t digits = m_p - start;
         if (digits == 0 || (digits > 1 && *start == '0')) {
             return false;
         }
@@ -86,9 +86,9 @@ public:
     }
 
 private:
-    std::string_view text;
-    const char* p;
-    const char* end;
+    std::string_view m_text;
+    const char* m_p;
+    const char* m_end;
 };
 
 enum class Step { Next, Stop, NotPlain };

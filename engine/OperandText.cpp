@@ -2,26 +2,26 @@
 
 bool OperandText::Reads(OperandKind kind) {
     const std::uint8_t bit = Bit(kind);
-    if ((parsed & bit) == 0) {
-        parsed |= bit;
+    if ((m_parsed & bit) == 0) {
+        m_parsed |= bit;
         bool ok = false;
         switch (kind) {
         case OperandKind::Scalar:
-            ok = scalar.Parse(text);
+            ok = m_scalar.Parse(m_text);
             break;
         case OperandKind::Vector:
-            ok = vector.Parse(text);
+            ok = m_vector.Parse(m_text);
             break;
         case OperandKind::Rotation:
-            ok = rotation.Parse(text);
+            ok = m_rotation.Parse(m_text);
             break;
         case OperandKind::None:
             ok = true;
             break;
         }
         if (ok) {
-            fits |= bit;
+            m_fits |= bit;
         }
     }
-    return (fits & bit) != 0;
+    return (m_fits & bit) != 0;
 }

@@ -12,25 +12,25 @@
 
 class OperandText {
 public:
-    explicit OperandText(std::string_view text) : text(text) {}
+    explicit OperandText(std::string_view text) : m_text(text) {}
 
     // True when the text is of `kind`; parses it the first time it is asked.
     bool Reads(OperandKind kind);
 
     // The value read; valid only after Reads(kind) returned true.
-    const CScalar& Scalar() const { return scalar; }
-    const CVector3& Vector() const { return vector; }
-    const CRotation& Rotation() const { return rotation; }
+    const CScalar& Scalar() const { return m_scalar; }
+    const CVector3& Vector() const { return m_vector; }
+    const CRotation& Rotation() const { return m_rotation; }
 
 private:
     static std::uint8_t Bit(OperandKind kind) {
         return static_cast<std::uint8_t>(1u << static_cast<unsigned>(kind));
     }
 
-    std::string_view text;
-    std::uint8_t parsed = 0; // kinds already parsed
-    std::uint8_t fits = 0;   // kinds the text turned out to be
-    CScalar scalar;
-    CVector3 vector;
-    CRotation rotation;
+    std::string_view m_text;
+    std::uint8_t m_parsed = 0; // kinds already parsed
+    std::uint8_t m_fits = 0;   // kinds the text turned out to be
+    CScalar m_scalar;
+    CVector3 m_vector;
+    CRotation m_rotation;
 };

@@ -11,7 +11,7 @@ QWidget* ControlSet::Find(int id) const {
     if (id == kIdNone) {
         return nullptr;
     }
-    for (const Entry& entry : entries) {
+    for (const Entry& entry : m_entries) {
         if (entry.row.id == id) {
             return entry.widget;
         }
@@ -23,7 +23,7 @@ int ControlSet::IdOf(const QObject* widget) const {
     if (widget == nullptr) {
         return kIdNone;
     }
-    for (const Entry& entry : entries) {
+    for (const Entry& entry : m_entries) {
         if (entry.widget == widget) {
             return entry.row.id;
         }
@@ -32,7 +32,7 @@ int ControlSet::IdOf(const QObject* widget) const {
 }
 
 const ControlRow* ControlSet::Row(int id) const {
-    for (const Entry& entry : entries) {
+    for (const Entry& entry : m_entries) {
         if (entry.row.id == id && id != kIdNone) {
             return &entry.row;
         }
@@ -43,7 +43,7 @@ const ControlRow* ControlSet::Row(int id) const {
 std::vector<QWidget*> ControlSet::RadioGroup(int firstId) const {
     std::vector<QWidget*> group;
     QButtonGroup* owner = nullptr;
-    for (const Entry& entry : entries) {
+    for (const Entry& entry : m_entries) {
         if (owner == nullptr) {
             if (entry.row.id == firstId && entry.radioGroup != nullptr) {
                 owner = entry.radioGroup;
@@ -60,7 +60,7 @@ std::vector<QWidget*> ControlSet::RadioGroup(int firstId) const {
 
 bool ControlSet::Replace(int id, QWidget* replacement) {
     Entry* target = nullptr;
-    for (Entry& entry : entries) {
+    for (Entry& entry : m_entries) {
         if (entry.row.id == id && id != kIdNone && entry.widget != nullptr) {
             target = &entry;
             break;
@@ -101,7 +101,7 @@ bool ControlSet::Replace(int id, QWidget* replacement) {
 
 void ControlSet::ApplyTabOrder() const {
     QWidget* previous = nullptr;
-    for (const Entry& entry : entries) {
+    for (const Entry& entry : m_entries) {
         QWidget* widget = entry.widget;
         if (widget == nullptr || widget->focusPolicy() == Qt::NoFocus) {
             continue;
@@ -114,7 +114,7 @@ void ControlSet::ApplyTabOrder() const {
 }
 
 bool ControlSet::FocusFirstTabStop(Qt::FocusReason reason) const {
-    for (const Entry& entry : entries) {
+    for (const Entry& entry : m_entries) {
         QWidget* widget = entry.widget;
         if (widget != nullptr && (widget->focusPolicy() & Qt::TabFocus) != 0 &&
             widget->isEnabled() && !widget->isHidden()) {

@@ -40,8 +40,8 @@ public:
     bool Replace(int id, QWidget* replacement);
 
     // Template order, which is also the tab order.
-    const std::vector<Entry>& Entries() const { return entries; }
-    void Add(Entry entry) { entries.push_back(std::move(entry)); }
+    const std::vector<Entry>& Entries() const { return m_entries; }
+    void Add(Entry entry) { m_entries.push_back(std::move(entry)); }
     // Chains the tab stops in template order.
     void ApplyTabOrder() const;
     // Puts the focus on the first control, in template order, that Tab
@@ -49,7 +49,7 @@ public:
     bool FocusFirstTabStop(Qt::FocusReason reason) const;
 
 private:
-    std::vector<Entry> entries;
+    std::vector<Entry> m_entries;
 };
 
 } // namespace tw

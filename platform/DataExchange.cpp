@@ -62,11 +62,11 @@ void CheckOnly(const std::vector<QWidget*>& group, QAbstractButton* target) {
 } // namespace
 
 void DataExchange::Text(int id, QString& value) {
-    QWidget* widget = controls.Find(id);
+    QWidget* widget = m_controls.Find(id);
     if (widget == nullptr) {
         return;
     }
-    if (saving) {
+    if (m_saving) {
         value = WidgetText(widget);
     } else {
         SetWidgetText(widget, value);
@@ -76,14 +76,14 @@ void DataExchange::Text(int id, QString& value) {
 void DataExchange::Text(int id, std::string& value) {
     QString text = QString::fromStdString(value);
     Text(id, text);
-    if (saving) {
+    if (m_saving) {
         value = text.toStdString();
     }
 }
 
 void DataExchange::Radio(int firstId, int& value) {
-    const std::vector<QWidget*> group = controls.RadioGroup(firstId);
-    if (saving) {
+    const std::vector<QWidget*> group = m_controls.RadioGroup(firstId);
+    if (m_saving) {
         value = -1;
         for (std::size_t i = 0; i < group.size(); ++i) {
             if (static_cast<QAbstractButton*>(group[i])->isChecked()) {
@@ -98,11 +98,11 @@ void DataExchange::Radio(int firstId, int& value) {
 }
 
 void DataExchange::Check(int id, int& value) {
-    auto* button = controls.FindAs<QAbstractButton>(id);
+    auto* button = m_controls.FindAs<QAbstractButton>(id);
     if (button == nullptr) {
         return;
     }
-    if (saving) {
+    if (m_saving) {
         value = button->isChecked() ? 1 : 0;
     } else {
         button->setChecked(value != 0);

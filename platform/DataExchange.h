@@ -13,9 +13,10 @@ class ControlSet;
 class DataExchange {
 public:
     // `saving` true: controls -> members; false: members -> controls.
-    DataExchange(const ControlSet& controls, bool saving) : controls(controls), saving(saving) {}
+    DataExchange(const ControlSet& controls, bool saving)
+        : m_controls(controls), m_saving(saving) {}
 
-    bool IsSaving() const { return saving; }
+    bool IsSaving() const { return m_saving; }
 
     // The text of an edit box, label or button.
     void Text(int id, QString& value);
@@ -34,15 +35,15 @@ public:
     template <class T> void Control(int id, T*& widget) { widget = FindAs<T>(id); }
 
     // Marks the pass as failed (a validation in DoDataExchange refused a value).
-    void Fail() { failed = true; }
-    bool Failed() const { return failed; }
+    void Fail() { m_failed = true; }
+    bool Failed() const { return m_failed; }
 
 private:
     template <class T> T* FindAs(int id) const;
 
-    const ControlSet& controls;
-    bool saving;
-    bool failed = false;
+    const ControlSet& m_controls;
+    bool m_saving;
+    bool m_failed = false;
 };
 
 } // namespace tw
@@ -50,5 +51,5 @@ private:
 #include "platform/ControlSet.h"
 
 template <class T> T* tw::DataExchange::FindAs(int id) const {
-    return controls.FindAs<T>(id);
+    return m_controls.FindAs<T>(id);
 }

@@ -75,18 +75,18 @@ IniText IniText::Parse(const QByteArray& bytes) {
         Line line;
         line.bytes = bytes.sliced(begin, end - begin);
         line.hasBreak = lineBreak >= 0;
-        Classify(line, section, ini.lines.empty());
+        Classify(line, section, ini.m_lines.empty());
         if (line.kind == Line::Kind::Section) {
             section = line.section;
         }
-        ini.lines.push_back(std::move(line));
+        ini.m_lines.push_back(std::move(line));
         begin = end + 1;
     }
     return ini;
 }
 
 const IniText::Line* IniText::FindEntry(const QString& section, const QString& name) const {
-    for (const Line& line : lines) {
+    for (const Line& line : m_lines) {
         if (line.kind == Line::Kind::Entry && SameName(line.section, section) &&
             SameName(line.name, name)) {
             return &line;
@@ -106,7 +106,7 @@ std::optional<QString> IniText::Value(const QString& section, const QString& nam
 
 // New lines end as the file's first line does: "\r\n" or "\n".
 QByteArray IniText::LineBreak() const {
-    for (const Line& line : lines) {
+    for (const Line& line : m_lines) {
         if (line.hasBreak) {
             return line.bytes.endsWith('\r') ? QByteArray("\r") : QByteArray();
         }
@@ -117,7 +117,7 @@ QByteArray IniText::LineBreak() const {
 void IniText::SetValue(const QString& section, const QString& name, const QString& value) {
     const QByteArray valueBytes = value.toUtf8();
     if (const Line* found = FindEntry(section, name)) {
-        Line& entry = lines[static_cast<std::size_t>(found - lines.data())];
+        Line& entry = m_lines[static_cast<std::size_t>(found - m_lines.data())];
         entry.bytes.replace(entry.valueBegin, entry.valueEnd - entry.valueBegin, valueBytes);
         entry.valueEnd = entry.valueBegin + valueBytes.size();
         return;
@@ -135,34 +135,35 @@ void IniText::SetValue(const QString& section, const QString& name, const QStrin
     entry.bytes += carriageReturn;
 
     std::optional<std::size_t> sectionEnd; // index after the section's last header or entry
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i].kind != Line::Kind::Other && SameName(lines[i].section, section)) {
+    for (std::size_t i = 0; i < m_lines.size(); ++i) {
+        if (m_lines[i].kind != Line::Kind::Other && SameName(m_lines[i].section, section)) {
             sectionEnd = i + 1;
         }
     }
     if (sectionEnd) {
-        lines[*sectionEnd - 1].hasBreak = true;
-        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(*sectionEnd), std::move(entry));
+        m_lines[*sectionEnd - 1].hasBreak = true;
+        m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(*sectionEnd),
+                       std::move(entry));
         return;
     }
-    if (!lines.empty()) {
-        lines.back().hasBreak = true;
+    if (!m_lines.empty()) {
+        m_lines.back().hasBreak = true;
         Line blank;
         blank.bytes = carriageReturn;
-        blank.section = lines.back().section;
-        lines.push_back(std::move(blank));
+        blank.section = m_lines.back().section;
+        m_lines.push_back(std::move(blank));
     }
     Line header;
     header.kind = Line::Kind::Section;
     header.section = section;
     header.bytes = '[' + section.toUtf8() + ']' + carriageReturn;
-    lines.push_back(std::move(header));
-    lines.push_back(std::move(entry));
+    m_lines.push_back(std::move(header));
+    m_lines.push_back(std::move(entry));
 }
 
 QByteArray IniText::ToBytes() const {
     QByteArray bytes;
-    for (const Line& line : lines) {
+    for (const Line& line : m_lines) {
         bytes += line.bytes;
         if (line.hasBreak) {
             bytes += '\n';

@@ -46,7 +46,7 @@ private:
     const Line* FindEntry(const QString& section, const QString& name) const;
     QByteArray LineBreak() const;
 
-    std::vector<Line> lines;
+    std::vector<Line> m_lines;
 };
 
 } // namespace tw

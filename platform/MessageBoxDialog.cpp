@@ -16,7 +16,7 @@ namespace tw {
 MessageBoxDialog::MessageBoxDialog(const MessageBoxRequest& request, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      request(request) {
+      m_request(request) {
     setWindowTitle(QCoreApplication::applicationName());
     setModal(true);
 
@@ -32,16 +32,16 @@ MessageBoxDialog::MessageBoxDialog(const MessageBoxRequest& request, QWidget* pa
     text->setObjectName(QStringLiteral("messageText"));
 
     auto* buttons = new QDialogButtonBox(this);
-    okButton = buttons->addButton(QDialogButtonBox::Ok);
-    okButton->setDefault(true);
-    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
+    m_okButton = buttons->addButton(QDialogButtonBox::Ok);
+    m_okButton->setDefault(true);
+    connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
     if (request.helpId != 0) {
         // Help opens the topic and leaves the box open, so the button is
         // not given a role that would close it.
-        helpButton = new QPushButton(tr("&Help"), this);
-        helpButton->setAutoDefault(false);
-        buttons->addButton(helpButton, QDialogButtonBox::ActionRole);
-        connect(helpButton, &QPushButton::clicked, this, &MessageBoxDialog::OpenHelp);
+        m_helpButton = new QPushButton(tr("&Help"), this);
+        m_helpButton->setAutoDefault(false);
+        buttons->addButton(m_helpButton, QDialogButtonBox::ActionRole);
+        connect(m_helpButton, &QPushButton::clicked, this, &MessageBoxDialog::OpenHelp);
     }
 
     auto* body = new QHBoxLayout;
@@ -54,7 +54,7 @@ MessageBoxDialog::MessageBoxDialog(const MessageBoxRequest& request, QWidget* pa
 }
 
 void MessageBoxDialog::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F1 && request.helpId != 0) {
+    if (event->key() == Qt::Key_F1 && m_request.helpId != 0) {
         OpenHelp();
         return;
     }
@@ -62,7 +62,7 @@ void MessageBoxDialog::keyPressEvent(QKeyEvent* event) {
 }
 
 void MessageBoxDialog::OpenHelp() {
-    ShowHelp(HelpContextForMessage(request.helpId));
+    ShowHelp(HelpContextForMessage(m_request.helpId));
 }
 
 } // namespace tw

@@ -15,8 +15,8 @@ class MessageBoxDialog : public QDialog {
 public:
     MessageBoxDialog(const MessageBoxRequest& request, QWidget* parent = nullptr);
 
-    QPushButton* OkButton() const { return okButton; }
-    QPushButton* HelpButton() const { return helpButton; } // null without a help id
+    QPushButton* OkButton() const { return m_okButton; }
+    QPushButton* HelpButton() const { return m_helpButton; } // null without a help id
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -24,9 +24,9 @@ protected:
 private:
     void OpenHelp();
 
-    MessageBoxRequest request;
-    QPushButton* okButton = nullptr;
-    QPushButton* helpButton = nullptr;
+    MessageBoxRequest m_request;
+    QPushButton* m_okButton = nullptr;
+    QPushButton* m_helpButton = nullptr;
 };
 
 } // namespace tw

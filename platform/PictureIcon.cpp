@@ -41,17 +41,17 @@ struct RenderedPicture {
 class RenderedPictureEngine : public QIconEngine {
 public:
     explicit RenderedPictureEngine(std::shared_ptr<RenderedPicture> picture)
-        : picture(std::move(picture)) {}
+        : m_picture(std::move(picture)) {}
 
     // The smallest rendering at least as large as asked, else the largest,
     // scaled to fit; disabled and selected looks come from the style.
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State /*state*/) override {
         const int wanted = qMax(size.width(), size.height());
-        auto chosen = picture->files.lower_bound(wanted);
-        if (chosen == picture->files.end()) {
-            chosen = std::prev(picture->files.end());
+        auto chosen = m_picture->files.lower_bound(wanted);
+        if (chosen == m_picture->files.end()) {
+            chosen = std::prev(m_picture->files.end());
         }
-        QPixmap pixmap = picture->Read(chosen->first);
+        QPixmap pixmap = m_picture->Read(chosen->first);
         if (pixmap.width() > size.width() || pixmap.height() > size.height()) {
             pixmap = pixmap.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         }
@@ -74,17 +74,17 @@ public:
 
     QList<QSize> availableSizes(QIcon::Mode /*mode*/, QIcon::State /*state*/) override {
         QList<QSize> sizes;
-        for (const auto& [size, file] : picture->files) {
+        for (const auto& [size, file] : m_picture->files) {
             sizes.append(QSize(size, size));
         }
         return sizes;
     }
 
-    QIconEngine* clone() const override { return new RenderedPictureEngine(picture); }
+    QIconEngine* clone() const override { return new RenderedPictureEngine(m_picture); }
     QString key() const override { return QStringLiteral("RenderedPicture"); }
 
 private:
-    std::shared_ptr<RenderedPicture> picture;
+    std::shared_ptr<RenderedPicture> m_picture;
 };
 
 } // namespace

@@ -23,17 +23,17 @@ QString IniProfileStore::DefaultPath(const QString& maker, const QString& applic
 }
 
 std::optional<IniText> IniProfileStore::Load() {
-    FileRead file = ReadSettingsFile(filePath, kSizeLimit);
+    FileRead file = ReadSettingsFile(m_filePath, kSizeLimit);
     switch (file.status) {
     case FileRead::Status::Read:
         return IniText::Parse(file.bytes);
     case FileRead::Status::Missing:
         return IniText();
     case FileRead::Status::TooLarge:
-        failureReason = QStringLiteral("the file is larger than 1 MiB and was left as it is");
+        m_failureReason = QStringLiteral("the file is larger than 1 MiB and was left as it is");
         return std::nullopt;
     case FileRead::Status::Unreadable:
-        failureReason = file.reason;
+        m_failureReason = file.reason;
         return std::nullopt;
     }
     return std::nullopt;
@@ -41,7 +41,7 @@ std::optional<IniText> IniProfileStore::Load() {
 
 IniProfileStore::Written* IniProfileStore::FindPending(const QString& section,
                                                        const QString& name) {
-    for (Written& written : pending) {
+    for (Written& written : m_pending) {
         if (SameName(written.section, section) && SameName(written.name, name)) {
             return &written;
         }
@@ -53,11 +53,11 @@ int IniProfileStore::GetProfileInt(const QString& section, const QString& name, 
     if (const Written* written = FindPending(section, name)) {
         return written->value;
     }
-    if (!loaded) {
-        text = Load();
-        loaded = true;
+    if (!m_loaded) {
+        m_text = Load();
+        m_loaded = true;
     }
-    const std::optional<QString> value = text ? text->Value(section, name) : std::nullopt;
+    const std::optional<QString> value = m_text ? m_text->Value(section, name) : std::nullopt;
     // QString::toInt stops at a NUL, which would make "5<NUL>x" read as 5.
     if (!value || value->contains(QChar(0))) {
         return defaultValue;
@@ -71,13 +71,13 @@ bool IniProfileStore::WriteProfileInt(const QString& section, const QString& nam
     if (Written* written = FindPending(section, name)) {
         written->value = value;
     } else {
-        pending.push_back({section, name, value});
+        m_pending.push_back({section, name, value});
     }
     return true;
 }
 
 bool IniProfileStore::Commit() {
-    if (pending.empty()) {
+    if (m_pending.empty()) {
         return true;
     }
     // The file as it is now, so lines changed by hand or by another program
@@ -88,18 +88,18 @@ bool IniProfileStore::Commit() {
         return false;
     }
     const QByteArray before = current->ToBytes();
-    for (const Written& written : pending) {
+    for (const Written& written : m_pending) {
         current->SetValue(written.section, written.name, QString::number(written.value));
     }
     const QByteArray after = current->ToBytes();
     // A file that already says all this is left untouched.
-    if (after != before && !ReplaceSettingsFile(filePath, after, failureReason)) {
+    if (after != before && !ReplaceSettingsFile(m_filePath, after, m_failureReason)) {
         return false;
     }
-    text = std::move(current);
-    loaded = true;
-    pending.clear();
-    failureReason.clear();
+    m_text = std::move(current);
+    m_loaded = true;
+    m_pending.clear();
+    m_failureReason.clear();
     return true;
 }
 

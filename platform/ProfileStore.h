@@ -45,7 +45,7 @@ class IniProfileStore : public ProfileStore {
 public:
     static constexpr qsizetype kSizeLimit = qsizetype{1024} * 1024;
 
-    explicit IniProfileStore(QString filePath) : filePath(std::move(filePath)) {}
+    explicit IniProfileStore(QString filePath) : m_filePath(std::move(filePath)) {}
 
     // $XDG_CONFIG_HOME (when set and absolute, else ~/.config) /maker/app.conf
     static QString DefaultPath(const QString& maker, const QString& applicationName);
@@ -53,10 +53,10 @@ public:
     int GetProfileInt(const QString& section, const QString& name, int defaultValue) override;
     bool WriteProfileInt(const QString& section, const QString& name, int value) override;
     bool Commit() override;
-    QString Location() const override { return filePath; }
-    QString FailureReason() const override { return failureReason; }
+    QString Location() const override { return m_filePath; }
+    QString FailureReason() const override { return m_failureReason; }
 
-    const QString& FilePath() const { return filePath; }
+    const QString& FilePath() const { return m_filePath; }
 
 private:
     struct Written {
@@ -70,12 +70,12 @@ private:
     std::optional<IniText> Load();
     Written* FindPending(const QString& section, const QString& name);
 
-    QString filePath;
-    bool loaded = false;
-    std::optional<IniText> text; // as read at the first GetProfileInt
+    QString m_filePath;
+    bool m_loaded = false;
+    std::optional<IniText> m_text; // as read at the first GetProfileInt
     // Values written and not yet committed, in the order first written.
-    std::vector<Written> pending;
-    QString failureReason;
+    std::vector<Written> m_pending;
+    QString m_failureReason;
 };
 
 } // namespace tw

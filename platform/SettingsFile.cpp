@@ -21,26 +21,26 @@ QString ErrorText(int error) {
 // Closes a descriptor when it goes out of scope.
 class Descriptor {
 public:
-    explicit Descriptor(int fd) : fd(fd) {}
+    explicit Descriptor(int fd) : m_fd(fd) {}
     ~Descriptor() {
-        if (fd >= 0) {
-            ::close(fd);
+        if (m_fd >= 0) {
+            ::close(m_fd);
         }
     }
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
 
-    int Get() const { return fd; }
+    int Get() const { return m_fd; }
     // Closes now; false (errno set) when the close reported an error, which
     // for a file just written can be a write that failed.
     bool Close() {
-        const int closing = fd;
-        fd = -1;
+        const int closing = m_fd;
+        m_fd = -1;
         return ::close(closing) == 0;
     }
 
 private:
-    int fd;
+    int m_fd;
 };
 
 std::string DirectoryOf(const std::string& path) {

@@ -32,8 +32,8 @@ bool IsEnterKey(const QKeyEvent* event) {
 } // namespace
 
 TemplateDialog::TemplateDialog(const DialogTemplate& dialogTemplate, QWidget* parent)
-    : QDialog(parent, FlagsFor(dialogTemplate.frame)), dialogTemplate(dialogTemplate) {
-    controls = BuildControls(dialogTemplate, this);
+    : QDialog(parent, FlagsFor(dialogTemplate.frame)), m_dialogTemplate(dialogTemplate) {
+    m_controls = BuildControls(dialogTemplate, this);
     OnClicked(kIdOk, [this] { OnOK(); });
     OnClicked(kIdCancel, [this] { OnCancel(); });
 }
@@ -44,13 +44,13 @@ DialogResult TemplateDialog::DoModal() {
     // A box opened without an owner belongs to the main window, so it is
     // modal over it and opens centred on it.
     QWidget* mainWindow = MainWindow();
-    if (parentWidget() == nullptr && dialogTemplate.frame == DialogFrame::Modal &&
+    if (parentWidget() == nullptr && m_dialogTemplate.frame == DialogFrame::Modal &&
         mainWindow != nullptr && mainWindow != this) {
         setParent(mainWindow, windowFlags());
     }
     setModal(true);
     if (OnInitDialog()) {
-        controls.FocusFirstTabStop(Qt::OtherFocusReason);
+        m_controls.FocusFirstTabStop(Qt::OtherFocusReason);
     }
     return exec() == QDialog::Accepted ? DialogResult::Ok : DialogResult::Cancel;
 }
@@ -62,13 +62,13 @@ void TemplateDialog::CreateChild(QWidget* parent) {
 }
 
 bool TemplateDialog::UpdateData(bool saveAndValidate) {
-    DataExchange exchange(controls, saveAndValidate);
+    DataExchange exchange(m_controls, saveAndValidate);
     DoDataExchange(exchange);
     return !exchange.Failed();
 }
 
 void TemplateDialog::OnClicked(int id, std::function<void()> handler) {
-    if (auto* button = controls.FindAs<QAbstractButton>(id)) {
+    if (auto* button = m_controls.FindAs<QAbstractButton>(id)) {
         connect(button, &QAbstractButton::clicked, this,
                 [handler = std::move(handler)] { handler(); });
     }
@@ -94,13 +94,13 @@ void TemplateDialog::OnCancel() {
 
 void TemplateDialog::Finish(int result) {
     // QDialog::done may close the window, which comes back through closeEvent.
-    finishing = true;
+    m_finishing = true;
     QDialog::done(result);
-    finishing = false;
+    m_finishing = false;
 }
 
 void TemplateDialog::keyPressEvent(QKeyEvent* event) {
-    const bool child = dialogTemplate.frame == DialogFrame::Child;
+    const bool child = m_dialogTemplate.frame == DialogFrame::Child;
     if (IsEnterKey(event)) {
         // Enter clicks the focused push button (a picture button excepted),
         // else the default button while it is enabled; otherwise it does
@@ -134,7 +134,7 @@ void TemplateDialog::keyPressEvent(QKeyEvent* event) {
 }
 
 void TemplateDialog::closeEvent(QCloseEvent* event) {
-    if (finishing || !isVisible() || dialogTemplate.frame == DialogFrame::Child) {
+    if (m_finishing || !isVisible() || m_dialogTemplate.frame == DialogFrame::Child) {
         event->accept();
         return;
     }
@@ -150,7 +150,7 @@ void TemplateDialog::reject() {
 bool TemplateDialog::IsPicture(const QWidget* button) const {
     // A button the dialog paints itself never stands in for the default
     // button: it is pressed by a click or Space only.
-    for (const ControlSet::Entry& entry : controls.Entries()) {
+    for (const ControlSet::Entry& entry : m_controls.Entries()) {
         if (entry.widget == button) {
             return entry.row.kind == ControlKind::OwnerDrawButton;
         }
@@ -159,7 +159,7 @@ bool TemplateDialog::IsPicture(const QWidget* button) const {
 }
 
 QWidget* TemplateDialog::EnabledDefaultButton() const {
-    for (const ControlSet::Entry& entry : controls.Entries()) {
+    for (const ControlSet::Entry& entry : m_controls.Entries()) {
         if (entry.row.kind == ControlKind::DefaultPushButton && entry.widget != nullptr &&
             entry.widget->isEnabled()) {
             return entry.widget;

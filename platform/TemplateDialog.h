@@ -31,10 +31,10 @@ public:
     bool UpdateData(bool saveAndValidate = true);
 
     // The widget of control `id`, or null.
-    QWidget* GetDlgItem(int id) const { return controls.Find(id); }
-    template <class T> T* GetDlgItemAs(int id) const { return controls.FindAs<T>(id); }
-    ControlSet& Controls() { return controls; }
-    const DialogTemplate& Template() const { return dialogTemplate; }
+    QWidget* GetDlgItem(int id) const { return m_controls.Find(id); }
+    template <class T> T* GetDlgItemAs(int id) const { return m_controls.FindAs<T>(id); }
+    ControlSet& Controls() { return m_controls; }
+    const DialogTemplate& Template() const { return m_dialogTemplate; }
 
     // Runs `handler` when the button `id` is clicked (ids 1 and 2 already run
     // OnOK and OnCancel).
@@ -60,9 +60,9 @@ private:
     bool IsPicture(const QWidget* button) const;
     QWidget* EnabledDefaultButton() const;
 
-    const DialogTemplate& dialogTemplate;
-    ControlSet controls;
-    bool finishing = false;
+    const DialogTemplate& m_dialogTemplate;
+    ControlSet m_controls;
+    bool m_finishing = false;
 };
 
 } // namespace tw

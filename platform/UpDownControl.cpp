@@ -9,13 +9,13 @@
 namespace tw {
 
 UpDownControl::UpDownControl(QWidget* parent)
-    : QWidget(parent), upButton(new QToolButton(this)), downButton(new QToolButton(this)) {
-    upButton->setArrowType(Qt::UpArrow);
-    downButton->setArrowType(Qt::DownArrow);
+    : QWidget(parent), m_upButton(new QToolButton(this)), m_downButton(new QToolButton(this)) {
+    m_upButton->setArrowType(Qt::UpArrow);
+    m_downButton->setArrowType(Qt::DownArrow);
     // The arrows draw no text, so a screen reader needs their names.
-    upButton->setAccessibleName(QStringLiteral("Up"));
-    downButton->setAccessibleName(QStringLiteral("Down"));
-    for (QToolButton* button : {upButton, downButton}) {
+    m_upButton->setAccessibleName(QStringLiteral("Up"));
+    m_downButton->setAccessibleName(QStringLiteral("Down"));
+    for (QToolButton* button : {m_upButton, m_downButton}) {
         button->setFocusPolicy(Qt::NoFocus);
         button->setAutoRepeat(true);
         button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
@@ -23,17 +23,17 @@ UpDownControl::UpDownControl(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(upButton);
-    layout->addWidget(downButton);
-    connect(upButton, &QToolButton::clicked, this, [this] { Step(1); });
-    connect(downButton, &QToolButton::clicked, this, [this] { Step(-1); });
+    layout->addWidget(m_upButton);
+    layout->addWidget(m_downButton);
+    connect(m_upButton, &QToolButton::clicked, this, [this] { Step(1); });
+    connect(m_downButton, &QToolButton::clicked, this, [this] { Step(-1); });
 }
 
 void UpDownControl::SetBuddy(QLineEdit* newBuddy, bool alignRight, bool arrowKeys) {
-    if (buddy != nullptr) {
-        buddy->removeEventFilter(this);
+    if (m_buddy != nullptr) {
+        m_buddy->removeEventFilter(this);
     }
-    buddy = newBuddy;
+    m_buddy = newBuddy;
     if (newBuddy == nullptr) {
         return;
     }
@@ -45,50 +45,50 @@ void UpDownControl::SetBuddy(QLineEdit* newBuddy, bool alignRight, bool arrowKey
         newBuddy->setGeometry(box.left(), box.top(), box.width() - arrowsWidth, box.height());
     }
     if (arrowKeys) {
-        buddy->installEventFilter(this);
+        m_buddy->installEventFilter(this);
     }
 }
 
 QLineEdit* UpDownControl::Buddy() const {
-    return qobject_cast<QLineEdit*>(buddy.data());
+    return qobject_cast<QLineEdit*>(m_buddy.data());
 }
 
 void UpDownControl::SetRange(int newLower, int newUpper) {
-    lower = newLower;
-    upper = newUpper;
-    pos = std::clamp(pos, std::min(lower, upper), std::max(lower, upper));
+    m_lower = newLower;
+    m_upper = newUpper;
+    m_pos = std::clamp(m_pos, std::min(m_lower, m_upper), std::max(m_lower, m_upper));
 }
 
 void UpDownControl::SetPos(int newPos) {
-    pos = std::clamp(newPos, std::min(lower, upper), std::max(lower, upper));
+    m_pos = std::clamp(newPos, std::min(m_lower, m_upper), std::max(m_lower, m_upper));
     if (QLineEdit* box = Buddy()) {
-        box->setText(QString::number(pos));
+        box->setText(QString::number(m_pos));
     }
 }
 
 UpDownControl::PosResult UpDownControl::GetPos() {
     QLineEdit* box = Buddy();
     if (box == nullptr) {
-        return {pos, true};
+        return {m_pos, true};
     }
     bool isNumber = false;
     const int value = box->text().trimmed().toInt(&isNumber, 10);
-    if (!isNumber || value < std::min(lower, upper) || value > std::max(lower, upper)) {
-        return {pos, false};
+    if (!isNumber || value < std::min(m_lower, m_upper) || value > std::max(m_lower, m_upper)) {
+        return {m_pos, false};
     }
-    pos = value;
-    return {pos, true};
+    m_pos = value;
+    return {m_pos, true};
 }
 
 void UpDownControl::Step(int delta) {
     GetPos(); // a number typed into the buddy is the starting point
-    const int step = upper >= lower ? delta : -delta;
-    SetPos(pos + step);
-    emit PositionChanged(pos);
+    const int step = m_upper >= m_lower ? delta : -delta;
+    SetPos(m_pos + step);
+    emit PositionChanged(m_pos);
 }
 
 bool UpDownControl::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == buddy && event->type() == QEvent::KeyPress) {
+    if (watched == m_buddy && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Up || key == Qt::Key_Down) {
             Step(key == Qt::Key_Up ? 1 : -1);

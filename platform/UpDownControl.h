@@ -24,8 +24,8 @@ public:
 
     // The range, lower bound first; the position is kept inside it.
     void SetRange(int lower, int upper);
-    int Lower() const { return lower; }
-    int Upper() const { return upper; }
+    int Lower() const { return m_lower; }
+    int Upper() const { return m_upper; }
 
     // Sets the position (limited to the range) and writes it into the buddy.
     void SetPos(int pos);
@@ -49,14 +49,14 @@ protected:
 private:
     void Step(int delta);
 
-    QToolButton* upButton = nullptr;
-    QToolButton* downButton = nullptr;
+    QToolButton* m_upButton = nullptr;
+    QToolButton* m_downButton = nullptr;
     // Held as a QObject: events may reach the filter while the box is being
     // destroyed, when it is no longer a QLineEdit.
-    QPointer<QObject> buddy;
-    int lower = 0;
-    int upper = 100;
-    int pos = 0;
+    QPointer<QObject> m_buddy;
+    int m_lower = 0;
+    int m_upper = 100;
+    int m_pos = 0;
 };
 
 } // namespace tw

@@ -77,7 +77,7 @@ COperandEdit::COperandEdit(QWidget* parent) : QLineEdit(parent) {
 bool COperandEdit::IsCharAllowed(char32_t ch) const {
     const Selection selection = SelectionOf(*this);
     return operandfilter::IsCharAllowed(ToFilterText(text()), selection.start, selection.end, ch,
-                                        maxValues);
+                                        m_maxValues);
 }
 
 void COperandEdit::PasteClipboard() {
@@ -96,7 +96,7 @@ void COperandEdit::PasteFrom(QClipboard::Mode mode) {
 }
 
 void COperandEdit::PasteText(const QString& text) {
-    const std::string accepted = FilterAtSelection(*this, text, maxValues);
+    const std::string accepted = FilterAtSelection(*this, text, m_maxValues);
     if (!accepted.empty()) {
         insert(QString::fromLatin1(accepted));
     }
@@ -145,7 +145,7 @@ void COperandEdit::keyPressEvent(QKeyEvent* event) {
         QLineEdit::keyPressEvent(event);
         return;
     }
-    const std::string accepted = FilterAtSelection(*this, typed, maxValues);
+    const std::string accepted = FilterAtSelection(*this, typed, m_maxValues);
     if (accepted.size() == static_cast<std::size_t>(typed.size())) {
         QLineEdit::keyPressEvent(event); // all let through: the line edit inserts them
         return;
@@ -183,7 +183,7 @@ void COperandEdit::dropEvent(QDropEvent* event) {
     const auto dropAt = static_cast<std::size_t>(cursorPositionAt(position.toPoint()));
     QMimeData filtered;
     filtered.setText(QString::fromLatin1(operandfilter::FilterPastedText(
-        ToFilterText(text()), dropAt, dropAt, ToFilterText(data->text()), maxValues)));
+        ToFilterText(text()), dropAt, dropAt, ToFilterText(data->text()), m_maxValues)));
     QDropEvent filteredDrop(position, event->possibleActions(), &filtered, event->buttons(),
                             event->modifiers());
     filteredDrop.setDropAction(Qt::CopyAction);

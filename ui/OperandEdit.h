@@ -21,8 +21,8 @@ public:
 
     // The most values the box may hold, separated by single spaces; 1 (a
     // one-value box, which refuses spaces) until set.
-    void SetMaxValues(int n) { maxValues = n; }
-    int MaxValues() const { return maxValues; }
+    void SetMaxValues(int n) { m_maxValues = n; }
+    int MaxValues() const { return m_maxValues; }
 
     // Whether `ch` (a Unicode code point) may be inserted at the box's
     // current selection, judged on the box's text as it is now.
@@ -60,5 +60,5 @@ protected:
 private:
     void PasteFrom(QClipboard::Mode mode);
 
-    int maxValues = 1;
+    int m_maxValues = 1;
 };

@@ -74,14 +74,14 @@ public:
             Append(ch);
         }
         const std::string_view selection = text.substr(start, end - start);
-        selectionLength_ = static_cast<std::ptrdiff_t>(selection.size());
-        selectionMarks_ = MarksOf(selection);
+        m_selectionLength = static_cast<std::ptrdiff_t>(selection.size());
+        m_selectionMarks = MarksOf(selection);
 
         const std::string_view right = text.substr(end);
-        next_ = right.empty() ? ' ' : right.front();
-        rightSpaces_ = static_cast<std::size_t>(std::count(right.begin(), right.end(), ' '));
-        rightMarks_ = MarksOf(right);
-        rightValueMarks_ = MarksOf(right.substr(0, right.find(' ')));
+        m_next = right.empty() ? ' ' : right.front();
+        m_rightSpaces = static_cast<std::size_t>(std::count(right.begin(), right.end(), ' '));
+        m_rightMarks = MarksOf(right);
+        m_rightValueMarks = MarksOf(right.substr(0, right.find(' ')));
     }
 
     bool Allows(char32_t ch, int maxValues) const {
@@ -93,8 +93,8 @@ public:
 
     // Puts `ch` in at the caret, replacing the selection if there still is one.
     void Insert(char ch) {
-        selectionLength_ = 0;
-        selectionMarks_ = {};
+        m_selectionLength = 0;
+        m_selectionMarks = {};
         Append(ch);
     }
 
@@ -103,24 +103,24 @@ private:
     // included) or the start of the text, up to the first space right of the
     // caret or the end of the text.
     bool AllowsInSeveralValues(char32_t ch, int maxValues) const {
-        const std::ptrdiff_t offset = leftLength_ - valueStart_;
-        const Marks value = leftValueMarks_.Then(rightValueMarks_, offset);
+        const std::ptrdiff_t offset = m_leftLength - m_valueStart;
+        const Marks value = m_leftValueMarks.Then(m_rightValueMarks, offset);
         switch (ch) {
         case U'e':
         case U'E':
-            return IsDigit(static_cast<unsigned char>(prev_)) && !value.HasExponent() &&
+            return IsDigit(static_cast<unsigned char>(m_prev)) && !value.HasExponent() &&
                    (value.dot == kAbsent || value.dot < offset);
         case U'.':
             return value.dot == kAbsent &&
                    (!value.HasExponent() || value.AtOrBeforeAnExponent(offset));
         case U'-':
-            return (prev_ == ' ' || IsExponentLetter(prev_)) && next_ != '-';
+            return (m_prev == ' ' || IsExponentLetter(m_prev)) && m_next != '-';
         case U' ':
-            if (prev_ == '-' || prev_ == '.' || prev_ == ' ' || IsExponentLetter(prev_)) {
+            if (m_prev == '-' || m_prev == '.' || m_prev == ' ' || IsExponentLetter(m_prev)) {
                 return false;
             }
             // In 64 bits: maxValues - 1 must not overflow for the lowest count.
-            return static_cast<std::int64_t>(leftSpaces_ + rightSpaces_) <
+            return static_cast<std::int64_t>(m_leftSpaces + m_rightSpaces) <
                    static_cast<std::int64_t>(maxValues) - 1;
         default:
             return false;
@@ -130,14 +130,14 @@ private:
     // The "." and exponent tests see the whole text with the selection still
     // in it.
     bool AllowsInOneValue(char32_t ch) const {
-        const std::ptrdiff_t caret = leftLength_;
+        const std::ptrdiff_t caret = m_leftLength;
         switch (ch) {
         case U'-':
-            return (caret == 0 || IsExponentLetter(prev_)) && next_ != '-';
+            return (caret == 0 || IsExponentLetter(m_prev)) && m_next != '-';
         case U'e':
         case U'E': {
             const Marks whole = WholeTextMarks();
-            return IsDigit(static_cast<unsigned char>(prev_)) && !whole.HasExponent() &&
+            return IsDigit(static_cast<unsigned char>(m_prev)) && !whole.HasExponent() &&
                    (whole.dot == kAbsent || whole.dot < caret);
         }
         case U'.': {
@@ -151,37 +151,38 @@ private:
     }
 
     Marks WholeTextMarks() const {
-        return leftMarks_.Then(selectionMarks_.Then(rightMarks_, selectionLength_), leftLength_);
+        return m_leftMarks.Then(m_selectionMarks.Then(m_rightMarks, m_selectionLength),
+                                m_leftLength);
     }
 
     void Append(char ch) {
         if (ch == ' ') {
-            ++leftSpaces_;
-            valueStart_ = leftLength_;
-            leftValueMarks_ = {};
+            ++m_leftSpaces;
+            m_valueStart = m_leftLength;
+            m_leftValueMarks = {};
         } else {
-            leftValueMarks_.Note(ch, leftLength_ - valueStart_);
+            m_leftValueMarks.Note(ch, m_leftLength - m_valueStart);
         }
-        leftMarks_.Note(ch, leftLength_);
-        prev_ = ch;
-        ++leftLength_;
+        m_leftMarks.Note(ch, m_leftLength);
+        m_prev = ch;
+        ++m_leftLength;
     }
 
     // Left of the caret.
-    std::ptrdiff_t leftLength_ = 0;
-    char prev_ = ' '; // a space at the start of the text
-    std::size_t leftSpaces_ = 0;
-    Marks leftMarks_;
-    std::ptrdiff_t valueStart_ = 0; // where the current value starts
-    Marks leftValueMarks_;          // from valueStart_ to the caret
+    std::ptrdiff_t m_leftLength = 0;
+    char m_prev = ' '; // a space at the start of the text
+    std::size_t m_leftSpaces = 0;
+    Marks m_leftMarks;
+    std::ptrdiff_t m_valueStart = 0; // where the current value starts
+    Marks m_leftValueMarks;          // from valueStart_ to the caret
     // The selection, until the first insertion replaces it.
-    std::ptrdiff_t selectionLength_ = 0;
-    Marks selectionMarks_;
+    std::ptrdiff_t m_selectionLength = 0;
+    Marks m_selectionMarks;
     // Right of the selection.
-    char next_ = ' '; // a space at the end of the text
-    std::size_t rightSpaces_ = 0;
-    Marks rightMarks_;
-    Marks rightValueMarks_; // up to the first space
+    char m_next = ' '; // a space at the end of the text
+    std::size_t m_rightSpaces = 0;
+    Marks m_rightMarks;
+    Marks m_rightValueMarks; // up to the first space
 };
 
 } // namespace

@@ -43,7 +43,7 @@ CPageTabs::~CPageTabs() {
 
 void CPageTabs::SetUp(QTabWidget* control) {
     TearDown();
-    tabControl = control;
+    m_tabControl = control;
     if (control == nullptr) {
         return;
     }
@@ -65,28 +65,29 @@ void CPageTabs::SetUp(QTabWidget* control) {
         page->setVisible(index == 0);
     }
     ChainPagesAfterTabs(control);
-    selectionChange = QObject::connect(control, &QTabWidget::currentChanged, control,
-                                       [this](int index) { ShowPage(index); });
+    m_selectionChange = QObject::connect(control, &QTabWidget::currentChanged, control,
+                                         [this](int index) { ShowPage(index); });
 }
 
 void CPageTabs::TearDown() {
-    QObject::disconnect(selectionChange);
-    if (tabControl == nullptr) {
+    QObject::disconnect(m_selectionChange);
+    if (m_tabControl == nullptr) {
         return;
     }
     // The item count is asked anew on every pass.
-    for (int index = 0; index < tabControl->count(); ++index) {
+    for (int index = 0; index < m_tabControl->count(); ++index) {
         delete Page(index);
-        tabControl->tabBar()->setTabData(index, QVariant());
+        m_tabControl->tabBar()->setTabData(index, QVariant());
     }
-    tabControl = nullptr;
+    m_tabControl = nullptr;
 }
 
 tw::TemplateDialog* CPageTabs::Page(int index) const {
-    if (tabControl == nullptr || index < 0 || index >= tabControl->count()) {
+    if (m_tabControl == nullptr || index < 0 || index >= m_tabControl->count()) {
         return nullptr;
     }
-    const QPointer<QObject> page = tabControl->tabBar()->tabData(index).value<QPointer<QObject>>();
+    const QPointer<QObject> page =
+        m_tabControl->tabBar()->tabData(index).value<QPointer<QObject>>();
     return qobject_cast<tw::TemplateDialog*>(page.data());
 }
 
@@ -122,17 +123,17 @@ void CPageTabs::ShowPage(int index) {
     // the old page does not pass it to an unrelated control.
     QWidget* focus = QApplication::focusWidget();
     bool focusInPage = false;
-    for (int other = 0; other < tabControl->count(); ++other) {
+    for (int other = 0; other < m_tabControl->count(); ++other) {
         tw::TemplateDialog* page = Page(other);
         focusInPage = focusInPage || (page != nullptr && page->isAncestorOf(focus));
     }
     if (focusInPage) {
-        tabControl->tabBar()->setFocus(Qt::OtherFocusReason);
+        m_tabControl->tabBar()->setFocus(Qt::OtherFocusReason);
     }
 
     // The page being left is hidden before the new one is shown, so only one
     // page is ever visible.
-    for (int other = 0; other < tabControl->count(); ++other) {
+    for (int other = 0; other < m_tabControl->count(); ++other) {
         tw::TemplateDialog* page = Page(other);
         if (other != index && page != nullptr) {
             page->hide();

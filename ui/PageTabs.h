@@ -45,6 +45,6 @@ private:
     void ShowPage(int index);
     void ChainPagesAfterTabs(QTabWidget* control) const;
 
-    QPointer<QTabWidget> tabControl;
-    QMetaObject::Connection selectionChange;
+    QPointer<QTabWidget> m_tabControl;
+    QMetaObject::Connection m_selectionChange;
 };

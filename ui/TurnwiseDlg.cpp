@@ -47,7 +47,7 @@ CTurnwiseDlg::CTurnwiseDlg(QWidget* parent)
       m_icon(tw::PictureIcon(QString::fromUtf8(res::kIconApplication))),
       m_tips(
           {MainWindowTooltips().begin(), MainWindowTooltips().end()},
-          [this] { return state.onTop != 0; },
+          [this] { return m_state.onTop != 0; },
           // Always on top's tip follows the button as it is now: the
           // controls are exchanged first.
           [this] { UpdateData(true); }) {
@@ -67,31 +67,31 @@ CTurnwiseDlg::~CTurnwiseDlg() {
     if (QWidget* precision = GetDlgItem(kPrecision)) {
         precision->removeEventFilter(this);
     }
-    if (pagesSetUp) {
+    if (m_pagesSetUp) {
         m_pageTabs.TearDown();
     }
     tw::CloseHelp();
 }
 
 void CTurnwiseDlg::SetSettings(int precision, int angleType, int onTop) {
-    state.precision = precision;
+    m_state.precision = precision;
     m_angleType = angleType;
-    state.angleType = AngleUnitOfIndex(angleType);
-    state.onTop = onTop != 0 ? 1 : 0;
+    m_state.angleType = AngleUnitOfIndex(angleType);
+    m_state.onTop = onTop != 0 ? 1 : 0;
 }
 
 void CTurnwiseDlg::GetSettings(int& precision, int& angleType, int& onTop) const {
-    precision = state.precision;
+    precision = m_state.precision;
     angleType = m_angleType;
-    onTop = state.onTop;
+    onTop = m_state.onTop;
 }
 
 void CTurnwiseDlg::SetReflectAxesSource(AskReflectAxes source) {
-    reflectAxesSource = std::move(source);
+    m_reflectAxesSource = std::move(source);
 }
 
 void CTurnwiseDlg::SetAboutOpener(std::function<void()> opener) {
-    aboutOpener = std::move(opener);
+    m_aboutOpener = std::move(opener);
 }
 
 void CTurnwiseDlg::UseStandardDialogs() {
@@ -101,13 +101,13 @@ void CTurnwiseDlg::UseStandardDialogs() {
 
 void CTurnwiseDlg::DoDataExchange(tw::DataExchange& exchange) {
     exchange.Control(kTabs, m_tab);
-    exchange.Text(kInputA, state.aText);
-    exchange.Text(kInputB, state.bText);
-    exchange.Text(kPrecision, state.precisionText);
-    exchange.Text(kResult, state.resultText);
+    exchange.Text(kInputA, m_state.aText);
+    exchange.Text(kInputB, m_state.bText);
+    exchange.Text(kPrecision, m_state.precisionText);
+    exchange.Text(kResult, m_state.resultText);
     exchange.Radio(kRadians, m_angleType);
-    state.angleType = AngleUnitOfIndex(m_angleType);
-    exchange.Check(kOnTop, state.onTop);
+    m_state.angleType = AngleUnitOfIndex(m_angleType);
+    exchange.Check(kOnTop, m_state.onTop);
 }
 
 bool CTurnwiseDlg::OnInitDialog() {
@@ -137,12 +137,12 @@ bool CTurnwiseDlg::OnInitDialog() {
 
     auto* spin = GetDlgItemAs<tw::UpDownControl>(kPrecisionSpin);
     spin->SetRange(kLowestPrecision, kHighestPrecision);
-    spin->SetPos(state.precision); // the box shows the precision limited to 0..9
+    spin->SetPos(m_state.precision); // the box shows the precision limited to 0..9
     GetDlgItem(kPrecision)->installEventFilter(this);
-    state.precisionText = std::to_string(state.precision); // the stored value, not limited
+    m_state.precisionText = std::to_string(m_state.precision); // the stored value, not limited
 
     m_pageTabs.SetUp(m_tab);
-    pagesSetUp = true;
+    m_pagesSetUp = true;
     // Queued: an operation runs after the click handler that asked for it
     // has returned, in the order the clicks came.
     for (int index = 0; tw::TemplateDialog* each = m_pageTabs.Page(index); ++index) {
@@ -165,8 +165,8 @@ void CTurnwiseDlg::OnOperationRequested(CalcOp op, bool inverse) {
     UpdateData(true);
     OperationInputs inputs;
     inputs.inverse = inverse;
-    inputs.askReflectAxes = reflectAxesSource;
-    if (const std::optional<CalcError> error = RunOperation(op, state, inputs)) {
+    inputs.askReflectAxes = m_reflectAxesSource;
+    if (const std::optional<CalcError> error = RunOperation(op, m_state, inputs)) {
         tw::ShowMessageBox(QString::fromStdString(error->message), error->helpId, this);
         return;
     }
@@ -175,19 +175,19 @@ void CTurnwiseDlg::OnOperationRequested(CalcOp op, bool inverse) {
 
 void CTurnwiseDlg::OnMoveToA() {
     UpdateData(true);
-    state.aText = state.resultText;
+    m_state.aText = m_state.resultText;
     UpdateData(false);
 }
 
 void CTurnwiseDlg::OnMoveToB() {
     UpdateData(true);
-    state.bText = state.resultText;
+    m_state.bText = m_state.resultText;
     UpdateData(false);
 }
 
 void CTurnwiseDlg::OnSwap() {
     UpdateData(true);
-    std::swap(state.aText, state.bText);
+    std::swap(m_state.aText, m_state.bText);
     UpdateData(false);
 }
 
@@ -215,8 +215,8 @@ void CTurnwiseDlg::OnPasteB() {
 }
 
 void CTurnwiseDlg::OnAbout() {
-    if (aboutOpener) {
-        aboutOpener();
+    if (m_aboutOpener) {
+        m_aboutOpener();
     }
 }
 
@@ -232,7 +232,7 @@ void CTurnwiseDlg::OnAlwaysOnTop() {
 
 void CTurnwiseDlg::ApplyStacking() {
     Qt::WindowFlags flags = windowFlags();
-    flags.setFlag(Qt::WindowStaysOnTopHint, state.onTop != 0);
+    flags.setFlag(Qt::WindowStaysOnTopHint, m_state.onTop != 0);
     if (flags != windowFlags()) {
         // setWindowFlags would re-create the native window, hiding it, and a
         // hidden dialog leaves its modal loop: tell the window system instead.
@@ -253,9 +253,9 @@ void CTurnwiseDlg::OnPrecisionKillFocus() {
     auto* spin = GetDlgItemAs<tw::UpDownControl>(kPrecisionSpin);
     const tw::UpDownControl::PosResult pos = spin->GetPos();
     if (pos.ok) {
-        state.precision = pos.pos;
+        m_state.precision = pos.pos;
     } else {
-        state.precision = kHighestPrecision;
+        m_state.precision = kHighestPrecision;
         spin->SetPos(kHighestPrecision);
     }
 }

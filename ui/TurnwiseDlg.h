@@ -44,7 +44,7 @@ public:
     void UseStandardDialogs();
 
     // The window's calculator fields, as of the last exchange.
-    const CalcState& State() const { return state; }
+    const CalcState& State() const { return m_state; }
 
     // The menu of the window's background: "&About Turnwise...". The caller
     // owns it.
@@ -78,7 +78,7 @@ private:
     void ApplyStacking();
 
     QTabWidget* m_tab = nullptr;
-    CalcState state;
+    CalcState m_state;
     // The Radians/Degrees radio index as exchanged and stored (0 radians,
     // 1 degrees, -1 neither checked); state.angleType follows it.
     int m_angleType = 0;
@@ -87,9 +87,9 @@ private:
     COperandEdit* m_editB = nullptr;
     COperandEdit* m_editA = nullptr;
     CPageTabs m_pageTabs;
-    bool pagesSetUp = false;
-    AskReflectAxes reflectAxesSource;
-    std::function<void()> aboutOpener;
+    bool m_pagesSetUp = false;
+    AskReflectAxes m_reflectAxesSource;
+    std::function<void()> m_aboutOpener;
     // Declared last, so it stops watching the controls first.
     tw::ControlTips m_tips;
 };

@@ -21,10 +21,10 @@ double TwoTo(std::int64_t k) {
 
 } // namespace
 
-WideDouble::WideDouble(double value) : significand(0.0), exponent(0) {
+WideDouble::WideDouble(double value) : m_significand(0.0), m_exponent(0) {
     int e = 0;
-    significand = std::frexp(value, &e);
-    exponent = e;
+    m_significand = std::frexp(value, &e);
+    m_exponent = e;
 }
 
 WideDouble WideDouble::Normalised(double significand, std::int64_t exponent) {
@@ -44,55 +44,55 @@ WideDouble WideDouble::Normalised(double significand, std::int64_t exponent) {
 }
 
 WideDouble operator*(WideDouble a, WideDouble b) {
-    return WideDouble::Normalised(a.significand * b.significand, a.exponent + b.exponent);
+    return WideDouble::Normalised(a.m_significand * b.m_significand, a.m_exponent + b.m_exponent);
 }
 
 WideDouble operator/(WideDouble a, WideDouble b) {
-    return WideDouble::Normalised(a.significand / b.significand, a.exponent - b.exponent);
+    return WideDouble::Normalised(a.m_significand / b.m_significand, a.m_exponent - b.m_exponent);
 }
 
 WideDouble operator+(WideDouble a, WideDouble b) {
-    if (a.significand == 0.0 || b.significand == 0.0) {
+    if (a.m_significand == 0.0 || b.m_significand == 0.0) {
         // A zero adds nothing; two zeros add as doubles do (-0 + -0 is -0).
-        if (a.significand == 0.0 && b.significand == 0.0) {
-            return {a.significand + b.significand, 0};
+        if (a.m_significand == 0.0 && b.m_significand == 0.0) {
+            return {a.m_significand + b.m_significand, 0};
         }
-        return a.significand == 0.0 ? b : a;
+        return a.m_significand == 0.0 ? b : a;
     }
-    if (a.exponent < b.exponent) {
+    if (a.m_exponent < b.m_exponent) {
         std::swap(a, b);
     }
-    const std::int64_t shift = a.exponent - b.exponent;
+    const std::int64_t shift = a.m_exponent - b.m_exponent;
     if (shift > kNegligibleShift) {
         return a;
     }
-    return WideDouble::Normalised(a.significand + b.significand * TwoTo(-shift), a.exponent);
+    return WideDouble::Normalised(a.m_significand + b.m_significand * TwoTo(-shift), a.m_exponent);
 }
 
 WideDouble operator-(WideDouble a, WideDouble b) {
-    b.significand = -b.significand;
+    b.m_significand = -b.m_significand;
     return a + b;
 }
 
 WideDouble Sqrt(WideDouble a) {
     // An even exponent halves exactly; the significand, then in [0.5, 2),
     // has its root rounded once.
-    if (a.exponent % 2 != 0) {
-        a.significand *= 2.0;
-        a.exponent -= 1;
+    if (a.m_exponent % 2 != 0) {
+        a.m_significand *= 2.0;
+        a.m_exponent -= 1;
     }
-    return WideDouble::Normalised(std::sqrt(a.significand), a.exponent / 2);
+    return WideDouble::Normalised(std::sqrt(a.m_significand), a.m_exponent / 2);
 }
 
 bool WideDouble::IsNormalDouble() const {
     // Normal doubles span [2^-1022, 2^1024): significands in [0.5, 1) with
     // exponents from -1021 to 1024.
-    return significand != 0.0 && exponent >= -1021 && exponent <= 1024;
+    return m_significand != 0.0 && m_exponent >= -1021 && m_exponent <= 1024;
 }
 
 double WideDouble::ToDouble() const {
     // Past these bounds ldexp gives infinity or zero anyway; the clamp keeps
     // the exponent an int.
-    return std::ldexp(significand,
-                      static_cast<int>(std::clamp<std::int64_t>(exponent, -2000, 2000)));
+    return std::ldexp(m_significand,
+                      static_cast<int>(std::clamp<std::int64_t>(m_exponent, -2000, 2000)));
 }

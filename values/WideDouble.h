@@ -45,10 +45,10 @@ public:
 
 private:
     WideDouble(double significand, std::int64_t exponent)
-        : significand(significand), exponent(exponent) {}
+        : m_significand(significand), m_exponent(exponent) {}
     // Brings a finite significand back into [0.5, 1) (a zero takes exponent 0).
     static WideDouble Normalised(double significand, std::int64_t exponent);
 
-    double significand;
-    std::int64_t exponent;
+    double m_significand;
+    std::int64_t m_exponent;
 };

@@ -25,23 +25,24 @@ public:
     Topics() {
         for (const OperationDescription& op : Operations()) {
             if (op.helpId != 0) {
-                resources.push_back(PageResource(op.helpPage));
+                m_resources.push_back(PageResource(op.helpPage));
             }
         }
-        table.push_back({tw::HelpContextForDialog(kMainWindowTemplate), kMainWindowPage});
+        m_table.push_back({tw::HelpContextForDialog(kMainWindowTemplate), kMainWindowPage});
         std::size_t next = 0;
         for (const OperationDescription& op : Operations()) {
             if (op.helpId != 0) {
-                table.push_back({tw::HelpContextForMessage(op.helpId), resources[next++].c_str()});
+                m_table.push_back(
+                    {tw::HelpContextForMessage(op.helpId), m_resources[next++].c_str()});
             }
         }
     }
 
-    std::span<const tw::HelpTopic> Table() const { return table; }
+    std::span<const tw::HelpTopic> Table() const { return m_table; }
 
 private:
-    std::vector<std::string> resources; // complete before `table` points into it
-    std::vector<tw::HelpTopic> table;
+    std::vector<std::string> m_resources; // complete before `table` points into it
+    std::vector<tw::HelpTopic> m_table;
 };
 
 } // namespace

@@ -31,24 +31,24 @@ CLogoButton::Picture CLogoButton::Load(const char* path) {
 }
 
 CLogoButton::CLogoButton(const char* upPicture, const char* downPicture, QWidget* parent)
-    : QPushButton(parent), up(Load(upPicture)), down(Load(downPicture)) {
+    : QPushButton(parent), m_up(Load(upPicture)), m_down(Load(downPicture)) {
     setAutoDefault(false);
 }
 
 void CLogoButton::SizeToContent() {
-    if (!up.isNull()) {
-        resize(up.single.size());
+    if (!m_up.IsNull()) {
+        resize(m_up.single.size());
     }
 }
 
 QSize CLogoButton::sizeHint() const {
-    return up.isNull() ? QPushButton::sizeHint() : up.single.size();
+    return m_up.IsNull() ? QPushButton::sizeHint() : m_up.single.size();
 }
 
 void CLogoButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const Picture& picture = isDown() ? down : up;
-    if (picture.isNull()) {
+    const Picture& picture = isDown() ? m_down : m_up;
+    if (picture.IsNull()) {
         return;
     }
     const bool sharp = devicePixelRatioF() >= 1.5 && !picture.doubled.isNull();

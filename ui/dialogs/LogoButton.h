@@ -14,7 +14,7 @@ public:
     // Resizes the button to its normal picture, keeping its top-left corner;
     // a button whose picture did not load keeps its size.
     void SizeToContent();
-    bool HasPictures() const { return !up.isNull() && !down.isNull(); }
+    bool HasPictures() const { return !m_up.IsNull() && !m_down.IsNull(); }
 
     QSize sizeHint() const override;
 
@@ -26,10 +26,10 @@ private:
     struct Picture {
         QPixmap single;
         QPixmap doubled;
-        bool isNull() const { return single.isNull(); }
+        bool IsNull() const { return single.isNull(); }
     };
     static Picture Load(const char* path);
 
-    Picture up;
-    Picture down;
+    Picture m_up;
+    Picture m_down;
 };
