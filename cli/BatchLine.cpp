@@ -59,7 +59,7 @@ void BatchLineAnswerer::Answer(std::string_view line, std::string& out) {
         AppendInvalid(out, "\"op\" is missing");
         return;
     }
-    if (const auto error = Execute(m_fields.Request(), m_state)) {
+    if (const auto error = ExecuteTakingTexts(m_fields.Request(), m_state)) {
         out += "{\"error\":";
         AppendJsonString(out, error->message);
         out += ",\"help_id\":";

@@ -30,7 +30,7 @@ BatchEnd RunBatchLoop(LineReader& input, std::ostream& out) {
     pending.reserve(kPendingSize + 256);
     input.BeforeEachRead([&] { return Hand(pending, out) && out.flush(); });
     BatchLineAnswerer answerer;
-    std::string line;
+    std::string_view line;
     while (true) {
         const LineReader::Status status = input.Next(line);
         if (status == LineReader::Status::End || status == LineReader::Status::Stopped) {

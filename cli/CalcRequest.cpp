@@ -2,9 +2,10 @@
 
 #include <climits>
 
-std::optional<CalcError> Execute(const CalcRequest& request, CalcState& state) {
-    state.aText = request.a;
-    state.bText = request.b;
+namespace {
+
+// Runs `request` on the operand texts already in `state`.
+std::optional<CalcError> Run(const CalcRequest& request, CalcState& state) {
     state.precision = request.precision;
     state.angleType = request.degrees ? AngleUnit::Degrees : AngleUnit::Radians;
     OperationInputs inputs;
@@ -13,6 +14,20 @@ std::optional<CalcError> Execute(const CalcRequest& request, CalcState& state) {
         inputs.askReflectAxes = [axes = request.axes] { return axes; };
     }
     return RunOperation(request.op->code, state, inputs);
+}
+
+} // namespace
+
+std::optional<CalcError> Execute(const CalcRequest& request, CalcState& state) {
+    state.aText = request.a;
+    state.bText = request.b;
+    return Run(request, state);
+}
+
+std::optional<CalcError> ExecuteTakingTexts(CalcRequest& request, CalcState& state) {
+    state.aText.swap(request.a);
+    state.bText.swap(request.b);
+    return Run(request, state);
 }
 
 CalcOutcome Execute(const CalcRequest& request) {

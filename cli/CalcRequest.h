@@ -31,6 +31,11 @@ CalcOutcome Execute(const CalcRequest& request);
 // to the next: the Result text is left in state.resultText.
 std::optional<CalcError> Execute(const CalcRequest& request, CalcState& state);
 
+// As above, but swaps the operand texts into `state` rather than copying
+// them: `request` is left holding the state's previous texts. Batch mode
+// reads each line's texts into the same request and clears them first.
+std::optional<CalcError> ExecuteTakingTexts(CalcRequest& request, CalcState& state);
+
 // Reads AXES, any letters from "xyz" (each may repeat; empty chooses none).
 std::optional<ReflectAxes> ParseAxes(std::string_view text);
 

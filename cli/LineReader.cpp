@@ -26,14 +26,15 @@ bool LineReader::Refill() {
     return true;
 }
 
-LineReader::Status LineReader::Next(std::string& line) {
-    line.clear();
+LineReader::Status LineReader::Next(std::string_view& line) {
+    line = {};
+    m_spanning.clear();
     bool overlong = false;
     bool readAnything = false;
+    bool spans = false; // the line is gathered in m_spanning
     while (true) {
         if (m_begin == m_end && !Refill()) {
             if (m_stopped) {
-                line.clear();
                 return Status::Stopped;
             }
             if (!readAnything) {
@@ -47,12 +48,17 @@ LineReader::Status LineReader::Next(std::string& line) {
         const std::size_t length =
             newline ? static_cast<std::size_t>(newline - start) : m_end - m_begin;
         if (!overlong) {
-            if (line.size() + length > m_maxLength) {
+            const std::size_t held = spans ? m_spanning.size() : 0;
+            if (held + length > m_maxLength) {
                 overlong = true;
-                line.clear();
-                line.shrink_to_fit();
+                m_spanning.clear();
+                m_spanning.shrink_to_fit();
+            } else if (newline != nullptr && !spans) {
+                line = std::string_view(start, length); // whole in the buffer
             } else {
-                line.append(start, length);
+                // The buffer is refilled before the line ends: keep its start.
+                m_spanning.append(start, length);
+                spans = true;
             }
         }
         m_begin += length;
@@ -61,5 +67,12 @@ LineReader::Status LineReader::Next(std::string& line) {
             break;
         }
     }
-    return overlong ? Status::TooLong : Status::Line;
+    if (overlong) {
+        line = {};
+        return Status::TooLong;
+    }
+    if (spans) {
+        line = m_spanning;
+    }
+    return Status::Line;
 }

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class LineReader {
@@ -16,7 +17,7 @@ public:
     using ReadSome = std::function<long(char* buffer, std::size_t size)>;
 
     enum class Status {
-        Line,    // `line` holds the next line, without its line break
+        Line,    // `line` shows the next line, without its line break
         TooLong, // a line longer than maxLength was read and dropped
         End,     // no more input
         Stopped, // reading stopped short of the end; a partial last line is dropped
@@ -24,7 +25,10 @@ public:
 
     LineReader(ReadSome source, std::size_t maxLength);
 
-    Status Next(std::string& line);
+    // The view stays valid until the next call: it points into the read
+    // buffer when the line lies whole in it, which is the usual case, and
+    // into a string the reader keeps when the line spans reads.
+    Status Next(std::string_view& line);
 
     // Runs `hook` each time the reader is about to ask the source for more
     // input, which may block (batch mode flushes its answers there). When it
@@ -38,6 +42,7 @@ private:
     std::function<bool()> m_beforeRead;
     std::size_t m_maxLength;
     std::vector<char> m_buffer;
+    std::string m_spanning; // a line that spans reads
     std::size_t m_begin = 0;
     std::size_t m_end = 0;
     bool m_ended = false;

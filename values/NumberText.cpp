@@ -152,6 +152,53 @@ double DecimalValue(std::string_view chars, const Field& f) {
     return f.negative ? -value : value;
 }
 
+bool IsDigit(char c) {
+    return static_cast<unsigned char>(c - '0') < 10;
+}
+
+// Digits a run can have without AppendDigit's saturation coming into play.
+constexpr std::size_t kUnsaturatedDigits = 17;
+
+// Reads the usual field, -?[0-9]*(\.[0-9]*)? with at most 17 digits each
+// side of the point, from `i` to the space or end after it, into `field`
+// exactly as Take would one character at a time, and moves `i` there.
+// False for any other field, which then needs Take.
+bool TakeUsualField(std::string_view text, std::size_t& i, Field& field) {
+    const std::size_t size = text.size();
+    std::size_t at = i;
+    if (at < size && text[at] == '-') {
+        field.negative = true;
+        ++at;
+    }
+    std::size_t from = at;
+    std::uint64_t value = 0;
+    for (; at < size && IsDigit(text[at]); ++at) {
+        value = value * 10 + static_cast<std::uint64_t>(text[at] - '0');
+    }
+    if (at - from > kUnsaturatedDigits) {
+        return false;
+    }
+    field.integer = value;
+    if (at < size && text[at] == '.') {
+        field.fractionMode = true;
+        from = ++at;
+        value = 0;
+        for (; at < size && IsDigit(text[at]); ++at) {
+            value = value * 10 + static_cast<std::uint64_t>(text[at] - '0');
+        }
+        if (at - from > kUnsaturatedDigits) {
+            return false;
+        }
+        field.fraction = value;
+        field.fractionDigits = static_cast<int>(at - from);
+    }
+    if (at < size && text[at] != ' ') {
+        return false;
+    }
+    i = at;
+    return true;
+}
+
 double FieldValue(std::string_view chars, const Field& f) {
     return f.FormulaReadsExactly() ? FormulaValue(f) : DecimalValue(chars, f);
 }
@@ -159,39 +206,55 @@ double FieldValue(std::string_view chars, const Field& f) {
 } // namespace
 
 bool ParseFields(std::string_view text, std::size_t count, double* out, std::size_t* stop) {
+    // Fields are separated by single spaces: two spaces in a row enclose an
+    // empty field (which reads as 0), and one space at the very end is
+    // dropped. Reading stops after the first character that is not part of
+    // the grammar, or after the first character of the field that follows
+    // the last one wanted; `stop` says where.
+    const char* const chars = text.data();
+    const std::size_t size = text.size();
     std::size_t completed = 0;
-    bool ok = !text.empty();
-    bool pending = false;
-    Field field;
     std::size_t fieldStart = 0;
     std::size_t i = 0;
-    for (; i < text.size(); ++i) {
-        if (!ok || completed >= count) {
-            break;
-        }
-        if (pending) {
-            // The space before this character ends the field.
-            out[completed++] = FieldValue(text.substr(fieldStart, i - 1 - fieldStart), field);
+    bool ok = size != 0 && count != 0;
+    while (ok) {
+        Field field;
+        i = fieldStart;
+        if (!TakeUsualField(text, i, field)) {
             field = Field{};
-            fieldStart = i;
-            pending = false;
+            for (i = fieldStart; i < size && chars[i] != ' '; ++i) {
+                if (!field.Take(chars[i])) {
+                    ok = false;
+                    ++i;
+                    break;
+                }
+            }
+            if (!ok) {
+                break;
+            }
         }
-        const char c = text[i];
-        if (c == ' ') {
-            pending = true;
-        } else if (!field.Take(c)) {
+        const std::string_view fieldChars(chars + fieldStart, i - fieldStart);
+        if (i + 1 >= size) {
+            // The last field: at the end, or before a space at the very end.
+            out[completed] = FieldValue(fieldChars, field);
+            if (stop != nullptr) {
+                *stop = size;
+            }
+            return completed + 1 == count;
+        }
+        out[completed++] = FieldValue(fieldChars, field);
+        fieldStart = i + 1;
+        if (completed == count) {
+            // A field follows the last one wanted: its first character is
+            // read, and the text is refused.
+            i = fieldStart + 1;
             ok = false;
         }
     }
     if (stop != nullptr) {
         *stop = i;
     }
-    if (ok && completed != count) {
-        // The field in progress; a pending space at the very end is dropped.
-        const std::size_t end = pending ? i - 1 : i;
-        out[completed] = FieldValue(text.substr(fieldStart, end - fieldStart), field);
-    }
-    return ok && completed + 1 == count;
+    return false;
 }
 
 namespace {
