@@ -166,6 +166,15 @@ std::optional<ResultForm> FindResultForm(std::string_view name) {
     return std::nullopt;
 }
 
+std::string_view NameOfForm(ResultForm form) {
+    for (const ResultFormName& entry : kResultForms) {
+        if (entry.form == form) {
+            return entry.name;
+        }
+    }
+    return {};
+}
+
 ResultCode FormatResultAs(std::string_view resultText, ResultForm form) {
     if (form == ResultForm::Plain) {
         return Code(std::string(resultText));

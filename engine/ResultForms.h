@@ -34,6 +34,9 @@ inline constexpr std::array<ResultFormName, 5> kResultForms{{
 // The form with the command-line name `name`, if there is one.
 std::optional<ResultForm> FindResultForm(std::string_view name);
 
+// The command-line name of `form`.
+std::string_view NameOfForm(ResultForm form);
+
 // The code, or why the form cannot hold the result (one line of plain words).
 struct ResultCode {
     std::string text;

@@ -126,6 +126,7 @@ INSTANTIATE_TEST_SUITE_P(ResultForms, RefusesForm, ::testing::Values(
 TEST(ResultFormNames, ReadBackToTheirForms) {
     for (const ResultFormName& entry : kResultForms) {
         EXPECT_EQ(FindResultForm(entry.name), entry.form) << entry.name;
+        EXPECT_EQ(NameOfForm(entry.form), entry.name);
     }
     for (const char* unknown : {"", "JSON", "python", "c++", "glsl "}) {
         EXPECT_EQ(FindResultForm(unknown), std::nullopt) << unknown;
