@@ -14,11 +14,12 @@ struct OptionName {
     bool takesValue;
 };
 
-constexpr std::array<OptionName, 7> kOptions{{
+constexpr std::array<OptionName, 8> kOptions{{
     {"--precision", true},
     {"--degrees", false},
     {"--inverse", false},
     {"--axes", true},
+    {"--format", true},
     {"--batch", false},
     {"--help", false},
     {"--version", false},
@@ -65,6 +66,15 @@ UsageError UnknownOption(std::string_view name) {
                       (nearest.empty() ? "the options are " + all
                                        : "did you mean " + std::string(nearest) + "?") +
                       ")"};
+}
+
+UsageError UnknownFormat(std::string_view name) {
+    std::string all;
+    for (const ResultFormName& entry : kResultForms) {
+        all += all.empty() ? "" : &entry == &kResultForms.back() ? " or " : ", ";
+        all += entry.name;
+    }
+    return UsageError{"format '" + std::string(name) + "' is not " + all};
 }
 
 UsageError UnknownOperation(std::string_view name) {
@@ -168,6 +178,12 @@ Command ParseArguments(std::span<const std::string_view> args) {
                 return UsageError{"precision '" + std::string(*value) + "' is not an integer"};
             }
             request.precision = *precision;
+        } else if (name == "--format") {
+            const std::optional<ResultForm> format = FindResultForm(*value);
+            if (!format) {
+                return UnknownFormat(*value);
+            }
+            request.format = *format;
         } else {
             const auto axes = ParseAxes(*value);
             if (!axes) {

@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/OperationTable.h"
+#include "engine/ResultForms.h"
 
 #include <optional>
 #include <string>
@@ -17,6 +18,7 @@ struct CalcRequest {
     bool degrees = false;
     bool inverse = false;
     ReflectAxes axes;
+    ResultForm format = ResultForm::Plain; // how a single shot writes the Result
 };
 
 // The Result text, or the operation's error.

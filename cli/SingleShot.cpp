@@ -12,6 +12,14 @@ int RunSingleShot(const CalcRequest& request, std::ostream& out, std::ostream& e
         err << "turnwise-calc: " << message << '\n';
         return kExitOperandError;
     }
-    out << outcome.result << '\n';
+    const ResultCode code = FormatResultAs(outcome.result, request.format);
+    if (!code.Ok()) {
+        // The operands gave a result, but not one the form can hold: nothing
+        // goes to stdout, so a script never reads half an answer.
+        err << "turnwise-calc: cannot write the result '" << outcome.result << "' as "
+            << NameOfForm(request.format) << ": " << code.refusal << '\n';
+        return kExitOperandError;
+    }
+    out << code.text << '\n';
     return kExitSuccess;
 }

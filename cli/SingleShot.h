@@ -5,7 +5,9 @@
 
 #include <ostream>
 
-// Writes the Result and a line break to `out` and returns 0, or writes the
-// operation's message to `err` as one line, "turnwise-calc: " and the
-// message with its line breaks as spaces, and returns 1.
+// Writes the Result in the request's form and a line break to `out` and
+// returns 0, or writes the operation's message to `err` as one line,
+// "turnwise-calc: " and the message with its line breaks as spaces, and
+// returns 1. A result the form refuses (inf in JSON, five numbers in GLSL)
+// is an error too: its reason goes to `err` and the status is 1.
 int RunSingleShot(const CalcRequest& request, std::ostream& out, std::ostream& err);

@@ -7,7 +7,8 @@
 #endif
 
 std::string ShortUsage() {
-    return "Usage: turnwise-calc [--precision N] [--degrees] [--inverse] [--axes AXES] OP [A [B]]\n"
+    return "Usage: turnwise-calc [--precision N] [--degrees] [--inverse] [--axes AXES]\n"
+           "                     [--format FORM] OP [A [B]]\n"
            "       turnwise-calc --batch\n"
            "       turnwise-calc --help | --version\n";
 }
@@ -42,6 +43,12 @@ std::string FullUsage() {
         "                 others ignore it\n"
         "  --axes AXES    letters from xyz: the components reflect negates (none by\n"
         "                 default); others ignore it\n"
+        "  --format FORM  print the result as plain (the default), csv (1, 2, 3),\n"
+        "                 json ([1, 2, 3], also a Python list), c ({1.0, 2.0, 3.0})\n"
+        "                 or glsl (3.0, vec2 to vec4, or mat3 for nine numbers read\n"
+        "                 row by row, in mat3's column-major order); a result the\n"
+        "                 form cannot hold (inf or nan but in csv, a count glsl has\n"
+        "                 no type for) exits 1; not with --batch\n"
         "  --batch        read JSON Lines on stdin, one calculation an object:\n"
         "                 {\"op\": OP, \"a\": A, \"b\": B, \"precision\": N, \"degrees\": BOOL,\n"
         "                  \"inverse\": BOOL, \"axes\": AXES}, all but op optional; other\n"
@@ -53,9 +60,10 @@ std::string FullUsage() {
         "                 over 64 MiB is answered {\"invalid\": \"line too long\"}\n"
         "  --help         show this text\n"
         "  --version      show the version\n"
-        "\nExit status: 0 success, 1 operands of no accepted kind, 2 usage error,\n"
-        "3 input could not be read or output written; a batch stopped by SIGINT or\n"
-        "SIGTERM writes every answer computed and exits 128 + the signal number.\n";
+        "\nExit status: 0 success, 1 operands of no accepted kind or a result the\n"
+        "--format cannot hold, 2 usage error, 3 input could not be read or output\n"
+        "written; a batch stopped by SIGINT or SIGTERM writes every answer computed\n"
+        "and exits 128 + the signal number.\n";
     return text;
 }
 

@@ -157,12 +157,18 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{{"--axes", "xq", "reflect", "1 2 3"}, "axes 'xq' are not letters from xyz"},
         RefusalCase{{"--axes", "X", "reflect", "1 2 3"}, "axes 'X' are not letters from xyz"},
         RefusalCase{{"--bogus", "pi"}, "unknown option '--bogus' (the options are --precision, "
-                    "--degrees, --inverse, --axes, --batch, --help and --version)"},
+                    "--degrees, --inverse, --axes, --format, --batch, --help and --version)"},
         RefusalCase{{"-5", "pi"}, "unknown option '-5'"},
         RefusalCase{{"--degrees=yes", "pi"}, "--degrees takes no value"},
         RefusalCase{{"--batch=1"}, "--batch takes no value"},
         RefusalCase{{"--batch", "pi"}, "--batch takes no other arguments"},
         RefusalCase{{"--batch", "--degrees"}, "--batch takes no other arguments"},
+        // Batch answers are JSON objects already: no other form for them.
+        RefusalCase{{"--batch", "--format", "json"}, "--batch takes no other arguments"},
+        RefusalCase{{"--format", "python", "pi"}, "format 'python' is not plain, csv, json, c or glsl"},
+        RefusalCase{{"--format=JSON", "pi"}, "format 'JSON' is not plain, csv, json, c or glsl"},
+        RefusalCase{{"--format", "", "pi"}, "format '' is not plain, csv, json, c or glsl"},
+        RefusalCase{{"pi", "--format"}, "--format needs a value"},
         // An option after the operation is still an option, never operand B.
         RefusalCase{{"sin", "30", "--degree"}, "unknown option '--degree' (did you mean --degrees?)"},
         RefusalCase{{"pi", "--precison=5"}, "unknown option '--precison' (did you mean --precision?)"},
@@ -179,6 +185,18 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{{"pi", "--", "--degrees"},
                     "too many operands: pi reads none, so '--degrees' is left over"}));
 // clang-format on
+
+TEST(CalcArguments, FormatIsPlainUnlessNamedAnywhereBeforeTheOperands) {
+    const auto formatOf = [](std::vector<std::string_view> args) {
+        const Command command = Parse(std::move(args));
+        return std::holds_alternative<CalcRequest>(command) ? std::get<CalcRequest>(command).format
+                                                            : ResultForm::Plain;
+    };
+    EXPECT_EQ(formatOf({"pi"}), ResultForm::Plain);
+    EXPECT_EQ(formatOf({"--format", "glsl", "pi"}), ResultForm::Glsl);
+    EXPECT_EQ(formatOf({"cross", "1 0 0", "--format=c", "0 1 0"}), ResultForm::C);
+    EXPECT_EQ(formatOf({"--format", "csv", "--format", "json", "pi"}), ResultForm::Json);
+}
 
 TEST(CalcArguments, BatchHelpAndVersion) {
     EXPECT_TRUE(std::holds_alternative<RunBatch>(Parse({"--batch"})));

@@ -100,6 +100,38 @@ INSTANTIATE_TEST_SUITE_P(
                       ShotCase{{"--precision", "9", "pi"}, "3.141592654\n"},
                       ShotCase{{"add", "-1", "-2"}, "-3\n"}));
 
+class SingleShotFormat : public ::testing::TestWithParam<ShotCase> {};
+
+TEST_P(SingleShotFormat, PrintsTheResultAsCode) {
+    const Ran ran = RunCalc(GetParam().args);
+    EXPECT_EQ(ran.status, 0);
+    EXPECT_EQ(ran.out, GetParam().out);
+    EXPECT_EQ(ran.err, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CalcFormats, SingleShotFormat,
+    ::testing::Values(
+        ShotCase{{"--format", "plain", "cross", "1 2 3", "4 5 6"}, "-3 6 -3\n"},
+        ShotCase{{"--format", "csv", "cross", "1 2 3", "4 5 6"}, "-3, 6, -3\n"},
+        ShotCase{{"--format", "json", "cross", "1 2 3", "4 5 6"}, "[-3, 6, -3]\n"},
+        ShotCase{{"--format", "c", "cross", "1 2 3", "4 5 6"}, "{-3.0, 6.0, -3.0}\n"},
+        ShotCase{{"cross", "1 2 3", "4 5 6", "--format=glsl"}, "vec3(-3.0, 6.0, -3.0)\n"},
+        ShotCase{{"--format", "glsl", "invert", "0 0 1 0.5"}, "vec4(0.0, 0.0, 1.0, -0.5)\n"},
+        ShotCase{{"--format", "glsl", "--precision", "0", "pi"}, "3.0\n"},
+        // Rounded to zero from below: the sign stays, as the Result shows it.
+        ShotCase{{"--format", "c", "multiply", "-0.001", "1 0 -1"}, "{-0.0, 0.0, 0.0}\n"},
+        ShotCase{{"--format", "csv", "divide", "-1 0 1", "0"}, "-inf, nan, inf\n"}));
+
+// Nothing reaches stdout when the form cannot hold the result.
+TEST(CalcSingleShotErrors, AResultTheFormCannotHoldExitsOne) {
+    const Ran ran = RunCalc({"--format", "json", "divide", "1 2 3", "0"});
+    EXPECT_EQ(ran.status, 1);
+    EXPECT_EQ(ran.out, "");
+    EXPECT_EQ(ran.err, "turnwise-calc: cannot write the result 'inf inf inf' as json: JSON has no "
+                       "literal for inf or nan\n");
+}
+
 // The message on one line, its line break a space, after the program's name.
 TEST(CalcSingleShotErrors, PrintTheMessageOnOneLineAndExitOne) {
     const Ran ran = RunCalc({"normalise", "5"});
@@ -115,6 +147,8 @@ TEST(CalcSingleShotErrors, UsageErrorsExitTwo) {
                                                  {"--bogus", "pi"},
                                                  {"--axes", "w", "reflect", "1 2 3"},
                                                  {"add", "1", "2", "3"},
+                                                 {"--format", "yaml", "pi"},
+                                                 {"--batch", "--format", "json"},
                                                  {"pi", "extra"}}) {
         const Ran ran = RunCalc(args);
         EXPECT_EQ(ran.status, 2) << ::testing::PrintToString(args);

@@ -1,0 +1,224 @@
+#include "engine/ResultForms.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <span>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// One number of the text, in parts: [-] digits [. digits] [e [+-] digits],
+// or inf or nan with an optional sign.
+struct NumberParts {
+    bool negative = false;
+    bool finite = true;
+    std::string_view integer;  // may be empty (".5"); leading zeros kept
+    std::string_view fraction; // may be empty ("1", "1.")
+    std::string_view exponent; // after the 'e', with its sign; empty when none
+    std::string_view text;     // the number as written
+};
+
+bool IsDigits(std::string_view text) {
+    for (const char c : text) {
+        if (c < '0' || c > '9') {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::optional<NumberParts> ReadNumber(std::string_view text) {
+    NumberParts parts;
+    parts.text = text;
+    if (text.starts_with('-')) {
+        parts.negative = true;
+        text.remove_prefix(1);
+    }
+    if (text == "inf" || text == "nan") {
+        parts.finite = false;
+        return parts;
+    }
+    const std::size_t e = text.find_first_of("eE");
+    if (e != std::string_view::npos) {
+        parts.exponent = text.substr(e + 1);
+        text = text.substr(0, e);
+        const std::string_view expDigits =
+            parts.exponent.starts_with('+') || parts.exponent.starts_with('-')
+                ? parts.exponent.substr(1)
+                : parts.exponent;
+        if (expDigits.empty() || !IsDigits(expDigits)) {
+            return std::nullopt;
+        }
+    }
+    const std::size_t point = text.find('.');
+    parts.integer = text.substr(0, point);
+    if (point != std::string_view::npos) {
+        parts.fraction = text.substr(point + 1);
+    }
+    if (!IsDigits(parts.integer) || !IsDigits(parts.fraction) ||
+        (parts.integer.empty() && parts.fraction.empty())) {
+        return std::nullopt;
+    }
+    return parts;
+}
+
+// The integer digits without leading zeros, "0" when nothing is left: JSON
+// allows no leading zero, and "007" or "" reads no better in C.
+std::string_view IntegerDigits(const NumberParts& parts) {
+    const std::size_t first = parts.integer.find_first_not_of('0');
+    return first == std::string_view::npos ? std::string_view("0") : parts.integer.substr(first);
+}
+
+void AppendExponent(std::string& out, const NumberParts& parts) {
+    if (!parts.exponent.empty()) {
+        out += 'e';
+        out += parts.exponent;
+    }
+}
+
+// A JSON number, which Python reads as the same value: no point without
+// digits after it.
+void AppendJsonNumber(std::string& out, const NumberParts& parts) {
+    if (parts.negative) {
+        out += '-';
+    }
+    out += IntegerDigits(parts);
+    if (!parts.fraction.empty()) {
+        out += '.';
+        out += parts.fraction;
+    }
+    AppendExponent(out, parts);
+}
+
+// A floating literal of C and GLSL: digits, a point, digits, so that it is
+// never read as an integer.
+void AppendFloatLiteral(std::string& out, const NumberParts& parts) {
+    if (parts.negative) {
+        out += '-';
+    }
+    out += IntegerDigits(parts);
+    out += '.';
+    out += parts.fraction.empty() ? std::string_view("0") : parts.fraction;
+    AppendExponent(out, parts);
+}
+
+void AppendAsWritten(std::string& out, const NumberParts& parts) {
+    out += parts.text;
+}
+
+using NumberWriter = void (*)(std::string&, const NumberParts&);
+
+// `open`, the numbers taken in `order` (all in turn when empty) and written
+// by `append`, separated by ", ", then `close`.
+std::string List(std::string_view open, const std::vector<NumberParts>& numbers,
+                 std::span<const std::size_t> order, NumberWriter append, std::string_view close) {
+    std::string out(open);
+    const std::size_t count = order.empty() ? numbers.size() : order.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i > 0) {
+            out += ", ";
+        }
+        append(out, numbers[order.empty() ? i : order[i]]);
+    }
+    out += close;
+    return out;
+}
+
+ResultCode Code(std::string text) {
+    return ResultCode{.text = std::move(text), .refusal = {}};
+}
+
+ResultCode Refuse(std::string reason) {
+    return ResultCode{.text = {}, .refusal = std::move(reason)};
+}
+
+// The text goes row by row; mat3 fills its columns one after another.
+constexpr std::size_t kMat3ColumnMajor[] = {0, 3, 6, 1, 4, 7, 2, 5, 8};
+
+// One number is a float; 2, 3 and 4 fill a vector, 9 a matrix.
+ResultCode FormatGlsl(const std::vector<NumberParts>& numbers) {
+    switch (numbers.size()) {
+    case 1:
+        return Code(List("", numbers, {}, AppendFloatLiteral, ""));
+    case 2:
+        return Code(List("vec2(", numbers, {}, AppendFloatLiteral, ")"));
+    case 3:
+        return Code(List("vec3(", numbers, {}, AppendFloatLiteral, ")"));
+    case 4:
+        return Code(List("vec4(", numbers, {}, AppendFloatLiteral, ")"));
+    case 9:
+        return Code(List("mat3(", numbers, kMat3ColumnMajor, AppendFloatLiteral, ")"));
+    default:
+        return Refuse("GLSL has no type for " + std::to_string(numbers.size()) +
+                      " numbers (it takes 1, 2, 3, 4 or 9: float, vec2, vec3, vec4 or mat3)");
+    }
+}
+
+} // namespace
+
+std::optional<ResultForm> FindResultForm(std::string_view name) {
+    for (const ResultFormName& entry : kResultForms) {
+        if (entry.name == name) {
+            return entry.form;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string_view NameOfForm(ResultForm form) {
+    for (const ResultFormName& entry : kResultForms) {
+        if (entry.form == form) {
+            return entry.name;
+        }
+    }
+    return {};
+}
+
+ResultCode FormatResultAs(std::string_view resultText, ResultForm form) {
+    if (form == ResultForm::Plain) {
+        return Code(std::string(resultText));
+    }
+    std::vector<NumberParts> numbers;
+    bool allFinite = true;
+    for (std::size_t start = 0; start < resultText.size();) {
+        if (resultText[start] == ' ') {
+            ++start;
+            continue;
+        }
+        const std::size_t end = std::min(resultText.find(' ', start), resultText.size());
+        const std::string_view field = resultText.substr(start, end - start);
+        const std::optional<NumberParts> number = ReadNumber(field);
+        if (!number) {
+            return Refuse("'" + std::string(field) + "' is not a number");
+        }
+        allFinite = allFinite && number->finite;
+        numbers.push_back(*number);
+        start = end;
+    }
+    if (numbers.empty()) {
+        return Refuse("there are no numbers to write");
+    }
+    switch (form) {
+    case ResultForm::Csv:
+        return Code(List("", numbers, {}, AppendAsWritten, ""));
+    case ResultForm::Json:
+        if (!allFinite) {
+            return Refuse("JSON has no literal for inf or nan");
+        }
+        return Code(List("[", numbers, {}, AppendJsonNumber, "]"));
+    case ResultForm::C:
+        if (!allFinite) {
+            return Refuse("C has no literal for inf or nan");
+        }
+        return Code(List("{", numbers, {}, AppendFloatLiteral, "}"));
+    case ResultForm::Glsl:
+        if (!allFinite) {
+            return Refuse("GLSL has no literal for inf or nan");
+        }
+        return FormatGlsl(numbers);
+    case ResultForm::Plain:
+        break;
+    }
+    return Code(std::string(resultText));
+}
