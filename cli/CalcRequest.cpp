@@ -1,5 +1,7 @@
 #include "cli/CalcRequest.h"
 
+#include "values/RotationForms.h"
+
 #include <climits>
 
 std::optional<CalcError> Execute(const CalcRequest& request, CalcState& state) {
@@ -7,6 +9,8 @@ std::optional<CalcError> Execute(const CalcRequest& request, CalcState& state) {
     state.bText = request.b;
     state.precision = request.precision;
     state.angleType = request.degrees ? AngleUnit::Degrees : AngleUnit::Radians;
+    state.eulerOrder = request.order;
+    state.scalarLast = request.scalarLast;
     OperationInputs inputs;
     inputs.inverse = request.inverse;
     if (request.op->code == CalcOp::Reflect) {
@@ -43,6 +47,10 @@ std::optional<ReflectAxes> ParseAxes(std::string_view text) {
         }
     }
     return axes;
+}
+
+bool IsEulerOrder(std::string_view text) {
+    return rotforms::ParseEulerSequence(text).has_value();
 }
 
 std::optional<int> ParsePrecision(std::string_view text) {

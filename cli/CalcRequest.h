@@ -17,6 +17,8 @@ struct CalcRequest {
     bool degrees = false;
     bool inverse = false;
     ReflectAxes axes;
+    std::string order = "xyz"; // the Euler sequence, one of the 24 (IsEulerOrder)
+    bool scalarLast = false;   // quaternions as x y z w
 };
 
 // The Result text, or the operation's error.
@@ -33,6 +35,9 @@ std::optional<CalcError> Execute(const CalcRequest& request, CalcState& state);
 
 // Reads AXES, any letters from "xyz" (each may repeat; empty chooses none).
 std::optional<ReflectAxes> ParseAxes(std::string_view text);
+
+// True when `text` is one of the 24 Euler sequences: "xyz", "ZXZ", ...
+bool IsEulerOrder(std::string_view text);
 
 // Reads an optionally signed decimal integer; values beyond the range of int
 // are held at its ends, which Format treats as any other precision above 9

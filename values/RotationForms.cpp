@@ -205,7 +205,7 @@ CQuaternion QuaternionOf(const Matrix3& m) {
 // from their half sum and half difference.
 EulerAngles EulerOf(const CQuaternion& q, const EulerSequence& sequence) {
     const bool extrinsic = !sequence.intrinsic;
-    int i = sequence.axes[extrinsic ? 0 : 2];
+    const int i = sequence.axes[extrinsic ? 0 : 2];
     const int j = sequence.axes[1];
     int k = sequence.axes[extrinsic ? 2 : 0];
     const bool proper = i == k;
@@ -228,6 +228,7 @@ EulerAngles EulerOf(const CQuaternion& q, const EulerSequence& sequence) {
         d = Component(q.v, k) * sign - Component(q.v, i);
     }
 
+    // The angles of the extrinsic sequence i, j, k, in its order.
     EulerAngles angles{};
     angles[1] = 2.0 * std::atan2(std::hypot(c, d), std::hypot(a, b));
     const bool lockAtZero = std::fabs(angles[1]) <= kGimbalLockSlack;
@@ -240,8 +241,8 @@ EulerAngles EulerOf(const CQuaternion& q, const EulerSequence& sequence) {
     } else {
         // In lock only the sum (or difference) of the first and third turns
         // is known: the written third angle is 0 and the first takes it all.
-        // Read backwards, an extrinsic sequence's written third is index 0.
-        const int zeroed = extrinsic ? 0 : 2;
+        // Read backwards, an intrinsic sequence's written third is index 0.
+        const int zeroed = extrinsic ? 2 : 0;
         angles[zeroed] = 0.0;
         angles[2 - zeroed] =
             lockAtZero ? 2.0 * halfSum : 2.0 * halfDifference * (extrinsic ? -1.0 : 1.0);
@@ -250,7 +251,7 @@ EulerAngles EulerOf(const CQuaternion& q, const EulerSequence& sequence) {
         angles[2] *= sign;
         angles[1] -= kPi / 2.0;
     }
-    if (extrinsic) {
+    if (!extrinsic) {
         std::swap(angles[0], angles[2]);
     }
     for (double& angle : angles) {
