@@ -2,6 +2,8 @@
 
 #include "engine/OperationTable.h"
 
+#include <algorithm>
+
 #ifndef TURNWISE_VERSION
 #error "TURNWISE_VERSION must give the project's version"
 #endif
@@ -18,7 +20,8 @@ std::string FullUsage() {
     text += "\nOperations, with the kinds of A and B each accepts, in the order tried:\n";
     for (const OperationDescription& op : Operations()) {
         std::string line = "  " + std::string(op.name);
-        line.resize(18, ' ');
+        // A column at 13; a longer name gets one space after it.
+        line.resize(std::max<std::size_t>(13, line.size() + 1), ' ');
         text += line + AcceptedKindsText(op) + "\n";
     }
     text +=
