@@ -42,8 +42,8 @@ CQuaternion ElementaryTurn(int axis, double angle) {
 
 Matrix3 Multiply(const Matrix3& a, const Matrix3& b) {
     Matrix3 product{};
-    for (int r = 0; r < 3; ++r) {
-        for (int c = 0; c < 3; ++c) {
+    for (std::size_t r = 0; r < 3; ++r) {
+        for (std::size_t c = 0; c < 3; ++c) {
             product[3 * r + c] =
                 (a[3 * r] * b[c] + a[3 * r + 1] * b[3 + c]) + a[3 * r + 2] * b[6 + c];
         }
@@ -68,8 +68,8 @@ Matrix3 RowProducts(const Matrix3& m) {
 // The largest entry of |G − scale·I|.
 double DepartureFromScaledIdentity(const Matrix3& g, double scale) {
     double worst = 0.0;
-    for (int r = 0; r < 3; ++r) {
-        for (int c = 0; c < 3; ++c) {
+    for (std::size_t r = 0; r < 3; ++r) {
+        for (std::size_t c = 0; c < 3; ++c) {
             const double d = std::fabs(g[3 * r + c] - (r == c ? scale : 0.0));
             // NaN (from an overflow) counts as the worst departure.
             worst = d > worst || std::isnan(d) ? d : worst;
@@ -173,9 +173,9 @@ CQuaternion QuaternionOf(const Matrix3& m) {
         }
     }
     const double trace = (x[0] + x[4]) + x[8];
-    int largest = 3; // 0 to 2: that diagonal entry; 3: the trace
+    std::size_t largest = 3; // 0 to 2: that diagonal entry; 3: the trace
     double best = trace;
-    for (int i = 0; i < 3; ++i) {
+    for (std::size_t i = 0; i < 3; ++i) {
         if (x[4 * i] > best) {
             best = x[4 * i];
             largest = i;
@@ -188,7 +188,7 @@ CQuaternion QuaternionOf(const Matrix3& m) {
         parts[2] = x[3] - x[1];
         parts[3] = 1.0 + trace;
     } else {
-        const int i = largest, j = (i + 1) % 3, k = (j + 1) % 3;
+        const std::size_t i = largest, j = (i + 1) % 3, k = (j + 1) % 3;
         parts[i] = (1.0 - trace) + 2.0 * x[4 * i];
         parts[j] = x[3 * j + i] + x[3 * i + j];
         parts[k] = x[3 * k + i] + x[3 * i + k];
@@ -213,7 +213,7 @@ EulerAngles EulerOf(const CQuaternion& q, const EulerSequence& sequence) {
         k = 3 - i - j;
     }
     // +1 for an even permutation of (x, y, z), -1 for an odd one.
-    const double sign = static_cast<double>((i - j) * (j - k) * (k - i) / 2);
+    const double sign = (i - j) * (j - k) * (k - i) > 0 ? 1.0 : -1.0;
 
     double a = 0.0, b = 0.0, c = 0.0, d = 0.0;
     if (proper) {
