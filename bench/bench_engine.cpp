@@ -13,6 +13,7 @@ struct TypicalOperands {
     const char* a;
     const char* b;
     bool inverse;
+    const char* eulerOrder = "xyz";
 };
 
 constexpr TypicalOperands kCases[] = {
@@ -34,6 +35,14 @@ constexpr TypicalOperands kCases[] = {
     {CalcOp::RotateVector, "0 0 1 1.5708", "1.5 -2.25 3", false},
     {CalcOp::Convert, "180", "", false},
     {CalcOp::Pi, "", "", false},
+    {CalcOp::Quaternion, "0.3 -0.2 0.9 2.5", "", false},
+    {CalcOp::Matrix, "0.3 -0.2 0.9 2.5", "", false},
+    // Degrees, intrinsic: both conversions on the way.
+    {CalcOp::Euler, "0.3 -0.2 0.9 2.5", "", false, "ZYX"},
+    {CalcOp::FromQuaternion, "0.3153 0.2856 -0.1904 0.8568", "", false},
+    // A rotation rounded to seven places: the nearest rotation is taken.
+    {CalcOp::FromMatrix, "0.5403023 -0.841471 0 0.841471 0.5403023 0 0 0 1", "", false},
+    {CalcOp::FromEuler, "30 -45 120", "", false, "ZYX"},
 };
 
 void RunOneOperation(benchmark::State& bench, const TypicalOperands& c) {
@@ -41,6 +50,7 @@ void RunOneOperation(benchmark::State& bench, const TypicalOperands& c) {
     state.aText = c.a;
     state.bText = c.b;
     state.angleType = AngleUnit::Degrees;
+    state.eulerOrder = c.eulerOrder;
     OperationInputs inputs;
     inputs.inverse = c.inverse;
     inputs.askReflectAxes = [] { return ReflectAxes{true, false, true}; };

@@ -14,11 +14,13 @@ struct OptionName {
     bool takesValue;
 };
 
-constexpr std::array<OptionName, 8> kOptions{{
+constexpr std::array<OptionName, 10> kOptions{{
     {"--precision", true},
     {"--degrees", false},
     {"--inverse", false},
     {"--axes", true},
+    {"--order", true},
+    {"--scalar-last", false},
     {"--format", true},
     {"--batch", false},
     {"--help", false},
@@ -172,6 +174,15 @@ Command ParseArguments(std::span<const std::string_view> args) {
             request.degrees = true;
         } else if (name == "--inverse") {
             request.inverse = true;
+        } else if (name == "--scalar-last") {
+            request.scalarLast = true;
+        } else if (name == "--order") {
+            if (!IsEulerOrder(*value)) {
+                return UsageError{"order '" + std::string(*value) +
+                                  "' is not an Euler sequence: three letters from xyz, none twice "
+                                  "in a row, all lower case or all upper case"};
+            }
+            request.order = *value;
         } else if (name == "--precision") {
             const auto precision = ParsePrecision(*value);
             if (!precision) {

@@ -1,6 +1,6 @@
 // The command line of turnwise-calc:
-//   turnwise-calc [--precision N] [--degrees] [--inverse] [--axes AXES] [--format FORM]
-//                 OP [A [B]]
+//   turnwise-calc [--precision N] [--degrees] [--inverse] [--axes AXES]
+//                 [--order SEQ] [--scalar-last] [--format FORM] OP [A [B]]
 //   turnwise-calc --batch
 //   turnwise-calc --help | --version
 #pragma once

@@ -21,6 +21,8 @@ void BatchRequestFields::Reset() {
     m_request.degrees = false;
     m_request.inverse = false;
     m_request.axes = ReflectAxes{};
+    m_request.order.assign("xyz");
+    m_request.scalarLast = false;
     m_invalid.reset();
     m_sawOp = false;
     m_field = Field::Other;
@@ -40,6 +42,9 @@ void BatchRequestFields::Key(std::string_view key) {
     case 4:
         m_field = key == "axes" ? Field::Axes : Field::Other;
         break;
+    case 5:
+        m_field = key == "order" ? Field::Order : Field::Other;
+        break;
     case 7:
         m_field = key == "degrees"   ? Field::Degrees
                   : key == "inverse" ? Field::Inverse
@@ -47,6 +52,9 @@ void BatchRequestFields::Key(std::string_view key) {
         break;
     case 9:
         m_field = key == "precision" ? Field::Precision : Field::Other;
+        break;
+    case 11:
+        m_field = key == "scalar_last" ? Field::ScalarLast : Field::Other;
         break;
     default:
         break;
@@ -74,6 +82,10 @@ std::string_view BatchRequestFields::Name() const {
         return "degrees";
     case Field::Inverse:
         return "inverse";
+    case Field::Order:
+        return "order";
+    case Field::ScalarLast:
+        return "scalar_last";
     case Field::Other:
         break;
     }
@@ -95,11 +107,13 @@ bool BatchRequestFields::Value(Type type) {
     case Field::A:
     case Field::B:
     case Field::Axes:
+    case Field::Order:
         return type == Type::String || Fail(Quoted(Name()) + " must be a string");
     case Field::Precision:
         return type == Type::Integer || Fail("\"precision\" must be an integer");
     case Field::Degrees:
     case Field::Inverse:
+    case Field::ScalarLast:
         return type == Type::Boolean || Fail(Quoted(Name()) + " must be true or false");
     case Field::Other:
         break;
@@ -119,6 +133,8 @@ bool BatchRequestFields::Boolean(bool value) {
         m_request.degrees = value;
     } else if (m_field == Field::Inverse) {
         m_request.inverse = value;
+    } else if (m_field == Field::ScalarLast) {
+        m_request.scalarLast = value;
     }
     return true;
 }
@@ -183,6 +199,12 @@ bool BatchRequestFields::String(std::string_view value) {
         } else {
             return Fail("\"axes\" must be letters from xyz");
         }
+        break;
+    case Field::Order:
+        if (!IsEulerOrder(value)) {
+            return Fail("\"order\" must be an Euler sequence such as \"xyz\" or \"ZXZ\"");
+        }
+        m_request.order.assign(value);
         break;
     default:
         break;

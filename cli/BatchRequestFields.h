@@ -47,7 +47,7 @@ public:
 
 private:
     enum class Type { Null, Boolean, Integer, Float, String, Nested };
-    enum class Field { Op, A, B, Axes, Precision, Degrees, Inverse, Other };
+    enum class Field { Op, A, B, Axes, Precision, Degrees, Inverse, Order, ScalarLast, Other };
 
     bool Value(Type type);
     std::string_view Name() const;

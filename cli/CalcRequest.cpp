@@ -1,5 +1,7 @@
 #include "cli/CalcRequest.h"
 
+#include "values/RotationForms.h"
+
 #include <climits>
 
 namespace {
@@ -8,6 +10,8 @@ namespace {
 std::optional<CalcError> Run(const CalcRequest& request, CalcState& state) {
     state.precision = request.precision;
     state.angleType = request.degrees ? AngleUnit::Degrees : AngleUnit::Radians;
+    state.eulerOrder = request.order;
+    state.scalarLast = request.scalarLast;
     OperationInputs inputs;
     inputs.inverse = request.inverse;
     if (request.op->code == CalcOp::Reflect) {
@@ -58,6 +62,10 @@ std::optional<ReflectAxes> ParseAxes(std::string_view text) {
         }
     }
     return axes;
+}
+
+bool IsEulerOrder(std::string_view text) {
+    return rotforms::ParseEulerSequence(text).has_value();
 }
 
 std::optional<int> ParsePrecision(std::string_view text) {

@@ -18,6 +18,8 @@ struct CalcRequest {
     bool degrees = false;
     bool inverse = false;
     ReflectAxes axes;
+    std::string order = "xyz";             // the Euler sequence, one of the 24 (IsEulerOrder)
+    bool scalarLast = false;               // quaternions as x y z w
     ResultForm format = ResultForm::Plain; // how a single shot writes the Result
 };
 
@@ -40,6 +42,9 @@ std::optional<CalcError> ExecuteTakingTexts(CalcRequest& request, CalcState& sta
 
 // Reads AXES, any letters from "xyz" (each may repeat; empty chooses none).
 std::optional<ReflectAxes> ParseAxes(std::string_view text);
+
+// True when `text` is one of the 24 Euler sequences: "xyz", "ZXZ", ...
+bool IsEulerOrder(std::string_view text);
 
 // Reads an optionally signed decimal integer; values beyond the range of int
 // are held at its ends, which Format treats as any other precision above 9

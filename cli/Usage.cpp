@@ -2,13 +2,15 @@
 
 #include "engine/OperationTable.h"
 
+#include <algorithm>
+
 #ifndef TURNWISE_VERSION
 #error "TURNWISE_VERSION must give the project's version"
 #endif
 
 std::string ShortUsage() {
     return "Usage: turnwise-calc [--precision N] [--degrees] [--inverse] [--axes AXES]\n"
-           "                     [--format FORM] OP [A [B]]\n"
+           "                     [--order SEQ] [--scalar-last] [--format FORM] OP [A [B]]\n"
            "       turnwise-calc --batch\n"
            "       turnwise-calc --help | --version\n";
 }
@@ -18,12 +20,15 @@ std::string FullUsage() {
     text += "\nOperations, with the kinds of A and B each accepts, in the order tried:\n";
     for (const OperationDescription& op : Operations()) {
         std::string line = "  " + std::string(op.name);
-        line.resize(13, ' ');
+        // A column at 13; a longer name gets one space after it.
+        line.resize(std::max<std::size_t>(13, line.size() + 1), ' ');
         text += line + AcceptedKindsText(op) + "\n";
     }
     text +=
         "\nOperands: a scalar is one number, a vector three (x y z), a rotation four\n"
-        "(axis x y z, then the angle in radians), separated by single spaces; one\n"
+        "(axis x y z, then the angle in radians), a quaternion four (w x y z, or\n"
+        "x y z w with --scalar-last), a matrix nine (row by row), Euler angles\n"
+        "three (in the order of --order), separated by single spaces; one\n"
         "space at the very end is ignored, and an empty field (between two spaces in\n"
         "a row, or a single space alone) is 0. A number holds only 0-9, '-', '.',\n"
         "'e' and 'E', in any order: digits before the first '.' or 'e' are the\n"
@@ -37,12 +42,19 @@ std::string FullUsage() {
         "\nOptions:\n"
         "  --precision N  most figures shown after the decimal point (default 2;\n"
         "                 above 9 is taken as 9, below 0 shows integer parts)\n"
-        "  --degrees      angle, sin, cos, tan and convert work in degrees\n"
-        "                 (rotation angles are always radians); others ignore it\n"
+        "  --degrees      angle, sin, cos, tan, convert and Euler angles (euler,\n"
+        "                 from-euler) work in degrees (rotation angles are always\n"
+        "                 radians); others ignore it\n"
         "  --inverse      sin, cos and tan give the arc sine, cosine or tangent;\n"
         "                 others ignore it\n"
         "  --axes AXES    letters from xyz: the components reflect negates (none by\n"
         "                 default); others ignore it\n"
+        "  --order SEQ    the Euler sequence of euler and from-euler (default xyz):\n"
+        "                 three letters from xyz, none twice in a row; lower case\n"
+        "                 turns about the fixed axes (extrinsic), upper case about\n"
+        "                 the turning axes (intrinsic); others ignore it\n"
+        "  --scalar-last  quaternions (quaternion, from-quaternion) are x y z w\n"
+        "                 instead of w x y z; others ignore it\n"
         "  --format FORM  print the result as plain (the default), csv (1, 2, 3),\n"
         "                 json ([1, 2, 3], also a Python list), c ({1.0, 2.0, 3.0})\n"
         "                 or glsl (3.0, vec2 to vec4, or mat3 for nine numbers read\n"
@@ -51,19 +63,22 @@ std::string FullUsage() {
         "                 no type for) exits 1; not with --batch\n"
         "  --batch        read JSON Lines on stdin, one calculation an object:\n"
         "                 {\"op\": OP, \"a\": A, \"b\": B, \"precision\": N, \"degrees\": BOOL,\n"
-        "                  \"inverse\": BOOL, \"axes\": AXES}, all but op optional; other\n"
+        "                  \"inverse\": BOOL, \"axes\": AXES, \"order\": SEQ,\n"
+        "                  \"scalar_last\": BOOL}, all but op optional; other\n"
         "                 fields, and operands the operation does not read, are\n"
         "                 ignored. Write one line for each, in order: {\"result\":\n"
         "                 TEXT}, {\"error\": MESSAGE, \"help_id\": N} (N numbers the\n"
-        "                 operation's help topic: 3000 to 3014, or 3024 for convert)\n"
+        "                 operation's help topic: 3000 to 3014, 3024 for convert,\n"
+        "                 3025 to 3030 for quaternion to from-euler)\n"
         "                 or {\"invalid\": REASON}. Blank lines are skipped; a line\n"
         "                 over 64 MiB is answered {\"invalid\": \"line too long\"}\n"
         "  --help         show this text\n"
         "  --version      show the version\n"
-        "\nExit status: 0 success, 1 operands of no accepted kind or a result the\n"
-        "--format cannot hold, 2 usage error, 3 input could not be read or output\n"
-        "written; a batch stopped by SIGINT or SIGTERM writes every answer computed\n"
-        "and exits 128 + the signal number.\n";
+        "\nExit status: 0 success, 1 operands of no accepted kind (or, for the\n"
+        "rotation forms, of the kind but no rotation) or a result the --format\n"
+        "cannot hold, 2 usage error, 3 input could not be read or output written;\n"
+        "a batch stopped by SIGINT or SIGTERM writes every answer computed and exits\n"
+        "128 + the signal number.\n";
     return text;
 }
 

@@ -1,6 +1,6 @@
-// The seventeen operation codes: what a caller hands RunOperation to name the
-// operation. They run without gaps from Add to Pi in the order of the
-// operation table, which FindOperation indexes by them.
+// The twenty-three operation codes: what a caller hands RunOperation to name
+// the operation. They run without gaps from Add to FromEuler in the order of
+// the operation table, which FindOperation indexes by them.
 #pragma once
 
 enum class CalcOp : int {
@@ -21,4 +21,10 @@ enum class CalcOp : int {
     RotateVector = 1043,
     Convert = 1044,
     Pi = 1045,
+    Quaternion = 1046,
+    Matrix = 1047,
+    Euler = 1048,
+    FromQuaternion = 1049,
+    FromMatrix = 1050,
+    FromEuler = 1051,
 };

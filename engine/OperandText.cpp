@@ -1,5 +1,7 @@
 #include "engine/OperandText.h"
 
+#include "values/NumberText.h"
+
 bool OperandText::Reads(OperandKind kind) {
     const std::uint8_t bit = Bit(kind);
     if ((m_parsed & bit) == 0) {
@@ -14,6 +16,16 @@ bool OperandText::Reads(OperandKind kind) {
             break;
         case OperandKind::Rotation:
             ok = m_rotation.Parse(m_text);
+            break;
+        case OperandKind::Quaternion:
+            ok = numtext::ParseFields(m_text, m_quaternion.size(), m_quaternion.data(), nullptr);
+            break;
+        case OperandKind::Matrix:
+            ok = numtext::ParseFields(m_text, m_matrix.size(), m_matrix.data(), nullptr);
+            break;
+        case OperandKind::EulerAngles:
+            // The same three numbers as a vector: one parse serves both kinds.
+            ok = Reads(OperandKind::Vector);
             break;
         case OperandKind::None:
             ok = true;

@@ -7,6 +7,7 @@
 #include "values/Scalar.h"
 #include "values/Vector3.h"
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -21,6 +22,12 @@ public:
     const CScalar& Scalar() const { return m_scalar; }
     const CVector3& Vector() const { return m_vector; }
     const CRotation& Rotation() const { return m_rotation; }
+    // Quaternion: the four numbers in the order written.
+    const std::array<double, 4>& Quaternion() const { return m_quaternion; }
+    // Matrix: the nine numbers, row by row.
+    const std::array<double, 9>& Matrix() const { return m_matrix; }
+    // EulerAngles: the three numbers as written, in the x, y and z fields.
+    const CVector3& EulerAngles() const { return m_vector; }
 
 private:
     static std::uint8_t Bit(OperandKind kind) {
@@ -33,4 +40,8 @@ private:
     CScalar m_scalar;
     CVector3 m_vector;
     CRotation m_rotation;
+    // Filled only when read: left unset, so the operations that never ask
+    // for these kinds pay nothing for them.
+    std::array<double, 4> m_quaternion;
+    std::array<double, 9> m_matrix;
 };

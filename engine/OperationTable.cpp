@@ -1,6 +1,7 @@
 #include "engine/OperationTable.h"
 
 #include "engine/Operations.h"
+#include "engine/RotationFormMessages.h"
 
 #include <cstdint>
 #include <iterator>
@@ -19,6 +20,9 @@ constexpr Pairing kVector[] = {{K::Vector, K::None}};
 constexpr Pairing kScalar[] = {{K::Scalar, K::None}};
 constexpr Pairing kRotation[] = {{K::Rotation, K::None}};
 constexpr Pairing kVectorWithRotation[] = {{K::Vector, K::Rotation}, {K::Rotation, K::Vector}};
+constexpr Pairing kQuaternion[] = {{K::Quaternion, K::None}};
+constexpr Pairing kMatrix[] = {{K::Matrix, K::None}};
+constexpr Pairing kEulerAngles[] = {{K::EulerAngles, K::None}};
 
 constexpr std::string_view kSameKindMessage =
     "A and B must both be either single scalar\nvalues, 3D vectors or 3D axis-angle rotations.";
@@ -72,7 +76,7 @@ constexpr OperationDescription kOperations[] = {
      .message = kScalarMessage, .helpId = 3012, .helpPage = "op-tan.html",
      .compute = operations::Tan},
     {.code = CalcOp::InvertRotation, .name = "invert", .pairs = kRotation,
-     .message = "A must be a 3D axis-angle rotation.", .helpId = 3013,
+     .message = kRotationKindMessage, .helpId = 3013,
      .helpPage = "op-invert.html", .compute = operations::InvertRotation},
     {.code = CalcOp::RotateVector, .name = "rotate", .pairs = kVectorWithRotation,
      .message = "Either A or B must be a 3D vector and the\nother must be a 3D axis-angle rotation.",
@@ -83,6 +87,27 @@ constexpr OperationDescription kOperations[] = {
     // Reads nothing and cannot fail: no message and no help topic of its own.
     {.code = CalcOp::Pi, .name = "pi", .pairs = {},
      .helpPage = "op-pi.html", .compute = operations::Pi},
+    // Rotation forms. Besides A of no kind they read, each refuses an A of
+    // its kind that is no rotation, with its own message (RotationFormMessages.h)
+    // under the same help id.
+    {.code = CalcOp::Quaternion, .name = "quaternion", .pairs = kRotation,
+     .message = kRotationKindMessage, .helpId = 3025, .helpPage = "op-quaternion.html",
+     .compute = operations::Quaternion},
+    {.code = CalcOp::Matrix, .name = "matrix", .pairs = kRotation,
+     .message = kRotationKindMessage, .helpId = 3026, .helpPage = "op-matrix.html",
+     .compute = operations::Matrix},
+    {.code = CalcOp::Euler, .name = "euler", .pairs = kRotation,
+     .message = kRotationKindMessage, .helpId = 3027, .helpPage = "op-euler.html",
+     .compute = operations::Euler},
+    {.code = CalcOp::FromQuaternion, .name = "from-quaternion", .pairs = kQuaternion,
+     .message = kQuaternionKindMessage, .helpId = 3028, .helpPage = "op-from-quaternion.html",
+     .compute = operations::FromQuaternion},
+    {.code = CalcOp::FromMatrix, .name = "from-matrix", .pairs = kMatrix,
+     .message = kMatrixKindMessage, .helpId = 3029, .helpPage = "op-from-matrix.html",
+     .compute = operations::FromMatrix},
+    {.code = CalcOp::FromEuler, .name = "from-euler", .pairs = kEulerAngles,
+     .message = kEulerKindMessage, .helpId = 3030, .helpPage = "op-from-euler.html",
+     .compute = operations::FromEuler},
 };
 // clang-format on
 
@@ -121,6 +146,12 @@ std::string_view KindName(OperandKind kind) {
         return "vector";
     case OperandKind::Rotation:
         return "rotation";
+    case OperandKind::Quaternion:
+        return "quaternion";
+    case OperandKind::Matrix:
+        return "matrix";
+    case OperandKind::EulerAngles:
+        return "Euler angles";
     case OperandKind::None:
         break;
     }

@@ -13,6 +13,8 @@
 #include "values/Scalar.h"
 #include "values/Vector3.h"
 
+#include <array>
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
@@ -20,8 +22,22 @@
 
 class OperandText;
 
-// A computed result, before it is formatted.
-using ResultValue = std::variant<CScalar, CVector3, CRotation>;
+// A result that is a list of plain numbers: a quaternion's four, a matrix's
+// nine, three Euler angles.
+struct NumberList {
+    std::array<double, 9> values{};
+    std::size_t count = 0;
+};
+
+// An operand that read as its kind but is no value the computation can take
+// (a rotation about a zero axis, a matrix that is a reflection, ...): the
+// message to show, under the operation's help id.
+struct OperandRefused {
+    std::string_view message;
+};
+
+// A computed result, before it is formatted, or the reason there is none.
+using ResultValue = std::variant<CScalar, CVector3, CRotation, NumberList, OperandRefused>;
 
 // The operands of the pairing that was taken.
 struct ChosenOperands {
@@ -32,9 +48,11 @@ struct ChosenOperands {
 
 // What a computation may consult beyond its operands.
 struct ComputeContext {
-    AngleUnit angleType = AngleUnit::Radians; // of Angle and the scalar functions
+    AngleUnit angleType = AngleUnit::Radians; // of Angle, the scalar functions and Euler angles
     bool inverse = false;                     // Sin, Cos, Tan: the inverse function
     const AskReflectAxes& askReflectAxes;
+    std::string_view eulerOrder; // Euler, From Euler: the sequence as written
+    bool scalarLast = false;     // quaternions as x y z w
 };
 
 using ComputeFn = ResultValue (*)(const ChosenOperands&, const ComputeContext&);

@@ -1,4 +1,4 @@
-// The computations of the seventeen operations, the part of each that runs
+// The computations of the operations, the part of each that runs
 // once RunOperation has read the operands: each gets the operands of the
 // pairing that was taken, as listed in the operation table, and returns the
 // result value, which RunOperation then formats.
@@ -32,5 +32,14 @@ ResultValue Cos(const ChosenOperands& in, const ComputeContext& ctx);
 ResultValue Tan(const ChosenOperands& in, const ComputeContext& ctx);
 ResultValue Convert(const ChosenOperands& in, const ComputeContext& ctx);
 ResultValue Pi(const ChosenOperands& in, const ComputeContext& ctx);
+
+// Rotation forms: a rotation as a quaternion, a matrix or Euler angles, and
+// back. Each can refuse an operand of its kind that is no rotation.
+ResultValue Quaternion(const ChosenOperands& in, const ComputeContext& ctx);
+ResultValue Matrix(const ChosenOperands& in, const ComputeContext& ctx);
+ResultValue Euler(const ChosenOperands& in, const ComputeContext& ctx);
+ResultValue FromQuaternion(const ChosenOperands& in, const ComputeContext& ctx);
+ResultValue FromMatrix(const ChosenOperands& in, const ComputeContext& ctx);
+ResultValue FromEuler(const ChosenOperands& in, const ComputeContext& ctx);
 
 } // namespace operations

@@ -29,15 +29,17 @@ std::optional<Pairing> ChoosePairing(const OperationDescription& op, OperandText
     return std::nullopt;
 }
 
-// Writes `value` at `precision` into `out` as its own Format would, reusing
-// the capacity `out` already has: a batch that answers line after line into
-// the same state allocates nothing here once the text has grown.
+// Writes `value` (any alternative but OperandRefused) at `precision` into `out` as its own Format
+// would, reusing the capacity `out` already has: a batch that answers line after line into the same
+// state allocates nothing here once the text has grown.
 void AssignResultText(std::string& out, const ResultValue& value, int precision) {
     if (const auto* scalar = std::get_if<CScalar>(&value)) {
         numtext::AssignFields(out, &scalar->value, 1, precision);
     } else if (const auto* vector = std::get_if<CVector3>(&value)) {
         const double fields[3] = {vector->x, vector->y, vector->z};
         numtext::AssignFields(out, fields, 3, precision);
+    } else if (const auto* list = std::get_if<NumberList>(&value)) {
+        numtext::AssignFields(out, list->values.data(), list->count, precision);
     } else {
         const auto& rotation = std::get<CRotation>(value);
         const double fields[4] = {rotation.axis.x, rotation.axis.y, rotation.axis.z,
@@ -64,8 +66,12 @@ std::optional<CalcError> RunOperation(CalcOp code, CalcState& state,
         }
         chosen = *fit;
     }
-    const ComputeContext context{state.angleType, inputs.inverse, inputs.askReflectAxes};
+    const ComputeContext context{state.angleType, inputs.inverse, inputs.askReflectAxes,
+                                 state.eulerOrder, state.scalarLast};
     const ResultValue result = op->compute(ChosenOperands{chosen, a, b}, context);
+    if (const auto* refused = std::get_if<OperandRefused>(&result)) {
+        return CalcError{std::string(refused->message), op->helpId};
+    }
     AssignResultText(state.resultText, result, state.precision);
     return std::nullopt;
 }

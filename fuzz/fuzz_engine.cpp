@@ -1,11 +1,12 @@
 // The engine frame on arbitrary input: an operation code (any int, the
-// seventeen and everything else), operand texts A and B, a precision, an angle
+// operations' codes and everything else), operand texts A and B, a precision, an angle
 // type, an inverse flag and Reflect's axes, all split from the input bytes.
 // An error leaves the state exactly as it was; a success changes only the
-// result text, which reads back as a scalar, a vector or a rotation unless it
-// holds an infinity or a NaN. Reflect's axes are asked for exactly once when
-// Reflect succeeds and never by anything else.
+// result text, which reads back as a scalar, a vector, a rotation or a matrix
+// unless it holds an infinity or a NaN, which a rotation form never gives. Reflect's axes are asked
+// for exactly once when Reflect succeeds and never by anything else.
 #include "engine/Engine.h"
+#include "values/NumberText.h"
 #include "values/Rotation.h"
 #include "values/Scalar.h"
 #include "values/Vector3.h"
@@ -21,7 +22,8 @@ namespace {
 bool SameFields(const CalcState& a, const CalcState& b) {
     return a.aText == b.aText && a.bText == b.bText && a.precisionText == b.precisionText &&
            a.resultText == b.resultText && a.angleType == b.angleType && a.onTop == b.onTop &&
-           a.precision == b.precision;
+           a.precision == b.precision && a.eulerOrder == b.eulerOrder &&
+           a.scalarLast == b.scalarLast;
 }
 
 bool ReadsAsSomeKind(const std::string& text) {
@@ -31,15 +33,32 @@ bool ReadsAsSomeKind(const std::string& text) {
     CScalar scalar;
     CVector3 vector;
     CRotation rotation;
-    return scalar.Parse(text) || vector.Parse(text) || rotation.Parse(text);
+    double matrix[9];
+    return scalar.Parse(text) || vector.Parse(text) || rotation.Parse(text) ||
+           numtext::ParseFields(text, 9, matrix, nullptr);
 }
 
-// Mostly the seventeen codes and their neighbours, sometimes any int at all.
+// Mostly the operations' codes and their neighbours, sometimes any int at all.
 CalcOp PickOperation(FuzzedDataProvider& data) {
     if (data.ConsumeBool()) {
         return static_cast<CalcOp>(data.ConsumeIntegral<int>());
     }
-    return static_cast<CalcOp>(data.ConsumeIntegralInRange<int>(1027, 1047));
+    return static_cast<CalcOp>(data.ConsumeIntegralInRange<int>(1027, 1053));
+}
+
+// The Euler order and quaternion order, taken from the Precision text so the
+// input's layout stays as the corpus was written: mostly one of the 24
+// sequences, sometimes that text itself.
+void PickRotationForms(CalcState& state) {
+    static constexpr const char* kOrders[] = {
+        "xyz", "xzy", "yxz", "yzx", "zxy", "zyx", "xyx", "xzx", "yxy", "yzy", "zxz", "zyz",
+        "XYZ", "XZY", "YXZ", "YZX", "ZXY", "ZYX", "XYX", "XZX", "YXY", "YZY", "ZXZ", "ZYZ"};
+    std::size_t sum = 0;
+    for (const char c : state.precisionText) {
+        sum += static_cast<unsigned char>(c);
+    }
+    state.eulerOrder = sum % 32 < 24 ? kOrders[sum % 32] : state.precisionText;
+    state.scalarLast = sum % 2 == 1;
 }
 
 // Mostly the precisions the window offers, sometimes any int at all.
@@ -76,6 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     state.resultText = data.ConsumeRandomLengthString(64);
     state.aText = data.ConsumeRandomLengthString(512);
     state.bText = data.ConsumeRemainingBytesAsString();
+    PickRotationForms(state);
 
     const CalcState before = state;
     const bool failed = RunOperation(op, state, inputs).has_value();
@@ -95,6 +115,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     }
     if (!ReadsAsSomeKind(state.resultText)) {
         std::abort(); // a result that reads as nothing
+    }
+    const int code = static_cast<int>(op);
+    if (code >= static_cast<int>(CalcOp::Quaternion) &&
+        code <= static_cast<int>(CalcOp::FromEuler) &&
+        (state.resultText.find("nan") != std::string::npos ||
+         state.resultText.find("inf") != std::string::npos)) {
+        std::abort(); // a rotation form refuses what would give no number
     }
     return 0;
 }

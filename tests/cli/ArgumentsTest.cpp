@@ -157,7 +157,18 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{{"--axes", "xq", "reflect", "1 2 3"}, "axes 'xq' are not letters from xyz"},
         RefusalCase{{"--axes", "X", "reflect", "1 2 3"}, "axes 'X' are not letters from xyz"},
         RefusalCase{{"--bogus", "pi"}, "unknown option '--bogus' (the options are --precision, "
-                    "--degrees, --inverse, --axes, --format, --batch, --help and --version)"},
+                    "--degrees, --inverse, --axes, --order, --scalar-last, --format, --batch, "
+                    "--help and --version)"},
+        RefusalCase{{"--order", "xxy", "euler", "1 0 0 1"},
+                    "order 'xxy' is not an Euler sequence: three letters from xyz, none twice in "
+                    "a row, all lower case or all upper case"},
+        RefusalCase{{"euler", "1 0 0 1", "--order=XyZ"},
+                    "order 'XyZ' is not an Euler sequence: three letters from xyz, none twice in "
+                    "a row, all lower case or all upper case"},
+        RefusalCase{{"euler", "1 0 0 1", "--order"}, "--order needs a value"},
+        RefusalCase{{"--scalar-last=1", "quaternion", "1 0 0 1"}, "--scalar-last takes no value"},
+        RefusalCase{{"quaternion", "1 0 0 1", "--scalar_last"},
+                    "unknown option '--scalar_last' (did you mean --scalar-last?)"},
         RefusalCase{{"-5", "pi"}, "unknown option '-5'"},
         RefusalCase{{"--degrees=yes", "pi"}, "--degrees takes no value"},
         RefusalCase{{"--batch=1"}, "--batch takes no value"},
@@ -205,6 +216,23 @@ TEST(CalcArguments, BatchHelpAndVersion) {
     EXPECT_TRUE(std::holds_alternative<ShowHelp>(Parse({"sin", "1", "--help"})));
     EXPECT_TRUE(std::holds_alternative<ShowVersion>(Parse({"--version"})));
     EXPECT_TRUE(std::holds_alternative<ShowVersion>(Parse({"pi", "--version"})));
+}
+
+// The Euler sequence and the quaternion order, in any position before "--".
+TEST(CalcArgumentForms, TakeTheEulerOrderAndTheScalarLast) {
+    const Command plain = Parse({"euler", "1 0 0 1"});
+    ASSERT_TRUE(std::holds_alternative<CalcRequest>(plain));
+    EXPECT_EQ(std::get<CalcRequest>(plain).order, "xyz");
+    EXPECT_FALSE(std::get<CalcRequest>(plain).scalarLast);
+    const Command chosen = Parse({"from-euler", "--order", "ZXZ", "1 2 3", "--scalar-last"});
+    ASSERT_TRUE(std::holds_alternative<CalcRequest>(chosen));
+    EXPECT_EQ(std::get<CalcRequest>(chosen).op->code, CalcOp::FromEuler);
+    EXPECT_EQ(std::get<CalcRequest>(chosen).a, "1 2 3");
+    EXPECT_EQ(std::get<CalcRequest>(chosen).order, "ZXZ");
+    EXPECT_TRUE(std::get<CalcRequest>(chosen).scalarLast);
+    const Command inline_ = Parse({"--order=yxy", "euler", "1 0 0 1"});
+    ASSERT_TRUE(std::holds_alternative<CalcRequest>(inline_));
+    EXPECT_EQ(std::get<CalcRequest>(inline_).order, "yxy");
 }
 
 } // namespace

@@ -67,8 +67,21 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{R"({"note":"\"1e999","n":2e999,"op":"pi","m":1e-999})", R"({"result":"3.14"})"},
         LineCase{R"({"op":"pi","precision":1)" + std::string(309, '0') + "}",
                  R"({"result":"3.141592654"})"},
-        LineCase{R"({"op":"pi","precision":-1)" + std::string(309, '0') + "}",
-                 R"({"result":"3"})"}));
+        LineCase{R"({"op":"pi","precision":-1)" + std::string(309, '0') + "}", R"({"result":"3"})"},
+        // Rotation forms: the Euler order and the quaternion order as fields.
+        LineCase{R"({"op":"quaternion","a":"0 0 1 3.141592653589793"})", R"({"result":"0 0 0 1"})"},
+        LineCase{R"({"op":"quaternion","a":"0 0 1 3.141592653589793","scalar_last":true})",
+                 R"({"result":"0 0 1 0"})"},
+        LineCase{R"({"op":"from-quaternion","a":"0 0 1 0","scalar_last":true,"precision":4})",
+                 R"({"result":"0 0 1 3.1416"})"},
+        LineCase{R"({"op":"euler","a":"1 0 0 1.5707963267948966","degrees":true,"order":"ZYX"})",
+                 R"({"result":"0 0 90"})"},
+        LineCase{R"({"op":"from-euler","a":"0 0 90","degrees":true,"order":"ZYX"})",
+                 R"({"result":"1 0 0 1.57"})"},
+        LineCase{R"({"op":"matrix","a":"0 0 1 1.5707963267948966"})",
+                 R"({"result":"0 -1 0 1 0 0 0 0 1"})"},
+        // Options the operation does not read are still checked.
+        LineCase{R"({"op":"pi","order":"zyz","scalar_last":false})", R"({"result":"3.14"})"}));
 
 INSTANTIATE_TEST_SUITE_P(
     CalcErrors, AnswersLine,
@@ -81,7 +94,13 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{R"({"op":"convert"})",
                  R"({"error":"A must be a single scalar value.","help_id":3024})"},
         LineCase{R"({"op":"sin","a":"1\u00002"})",
-                 R"({"error":"A must be a single scalar value.","help_id":3010})"}));
+                 R"({"error":"A must be a single scalar value.","help_id":3010})"},
+        LineCase{R"({"op":"from-matrix","a":"1 0 0 0 1 0 0 0 -1"})",
+                 R"({"error":"A is a reflection, not a rotation: its\ndeterminant is -1 )"
+                 R"(instead of +1.","help_id":3029})"},
+        LineCase{R"({"op":"from-quaternion","a":"0 0 0 0","scalar_last":true})",
+                 R"({"error":"The quaternion A has zero length, so it\nis no rotation.",)"
+                 R"("help_id":3028})"}));
 
 INSTANTIATE_TEST_SUITE_P(
     CalcInvalid, AnswersLine,
@@ -116,7 +135,17 @@ INSTANTIATE_TEST_SUITE_P(
                  R"({"invalid":"\"inverse\" must be true or false"})"},
         LineCase{R"({"op":"pi","axes":["x"]})", R"({"invalid":"\"axes\" must be a string"})"},
         LineCase{R"({"op":"reflect","a":"1 2 3","axes":"xw"})",
-                 R"({"invalid":"\"axes\" must be letters from xyz"})"}));
+                 R"({"invalid":"\"axes\" must be letters from xyz"})"},
+        LineCase{R"({"op":"euler","a":"1 0 0 1","order":"xyx2"})",
+                 R"({"invalid":"\"order\" must be an Euler sequence such as \"xyz\" or \"ZXZ\""})"},
+        LineCase{R"({"op":"euler","a":"1 0 0 1","order":"Xyz"})",
+                 R"({"invalid":"\"order\" must be an Euler sequence such as \"xyz\" or \"ZXZ\""})"},
+        LineCase{R"({"op":"euler","a":"1 0 0 1","order":3})",
+                 R"({"invalid":"\"order\" must be a string"})"},
+        LineCase{R"({"op":"quaternion","a":"1 0 0 1","scalar_last":"yes"})",
+                 R"({"invalid":"\"scalar_last\" must be true or false"})"},
+        LineCase{R"({"op":"quaternion","a":"1 0 0 1","scalar_last":null})",
+                 R"({"invalid":"\"scalar_last\" must be true or false"})"}));
 
 // Malformed JSON: the reason names the library's parse position, so only the
 // form is fixed here.
@@ -180,6 +209,21 @@ TEST(CalcBatchLine, ArbitraryBytesGiveOneJsonLine) {
     }
     ExpectOneJsonLine(AnswerBatchLine(bytes));
     ExpectOneJsonLine(AnswerBatchLine(R"({"op":"pi","a":")" + bytes));
+}
+
+// A line's order and quaternion order hold for that line only: the next line
+// without them gets xyz and w first again.
+TEST(CalcBatchLine, EulerOrderAndScalarLastHoldForOneLine) {
+    BatchLineAnswerer answerer;
+    std::string out;
+    answerer.Answer(R"({"op":"euler","a":"1 0 0 1.5707963267948966","degrees":true,)"
+                    R"("order":"ZYX","scalar_last":true})",
+                    out);
+    out += '\n';
+    answerer.Answer(R"({"op":"euler","a":"1 0 0 1.5707963267948966","degrees":true})", out);
+    out += '\n';
+    answerer.Answer(R"({"op":"quaternion","a":"1 0 0 0"})", out);
+    EXPECT_EQ(out, "{\"result\":\"0 0 90\"}\n{\"result\":\"90 0 0\"}\n{\"result\":\"1 0 0 0\"}");
 }
 
 } // namespace

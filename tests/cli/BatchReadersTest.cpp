@@ -64,7 +64,8 @@ std::string Describe(const BatchRequestFields& fields) {
     text << "sawOp " << fields.SawOp() << " op "
          << (r.op != nullptr ? std::string(r.op->name) : "(none)") << " a [" << r.a << "] b ["
          << r.b << "] precision " << r.precision << " degrees " << r.degrees << " inverse "
-         << r.inverse << " axes " << r.axes.x << r.axes.y << r.axes.z;
+         << r.inverse << " axes " << r.axes.x << r.axes.y << r.axes.z << " order " << r.order
+         << " scalar_last " << r.scalarLast;
     return text.str();
 }
 
@@ -105,6 +106,8 @@ INSTANTIATE_TEST_SUITE_P(
         PlainCase{"SpacedOut", R"(  { "op" : "sin" , "a" : "1" , "degrees" : true }  )", true},
         PlainCase{"AllValueKinds", R"({"op":"pi","x":null,"y":false,"z":-12,"w":"s"})", true},
         PlainCase{"Empty", "{}", true},
+        PlainCase{"RotationForm", R"({"op":"euler","a":"1 0 0 1","order":"ZXZ","scalar_last":true})", true},
+        PlainCase{"BadOrderBeforeJunk", R"({"op":"euler","order":"xx" x)", true},
         // Invalid for a reason the fields give: the rest of the line is unread.
         PlainCase{"UnknownOpBeforeJunk", R"({"op":"frob",)", true},
         PlainCase{"WrongTypeBeforeJunk", R"({"a":5 x)", true},

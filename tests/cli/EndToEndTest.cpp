@@ -146,6 +146,7 @@ TEST(CalcSingleShotErrors, UsageErrorsExitTwo) {
                                                  {"--precision", "1.5", "pi"},
                                                  {"--bogus", "pi"},
                                                  {"--axes", "w", "reflect", "1 2 3"},
+                                                 {"--order", "xYz", "euler", "1 0 0 1"},
                                                  {"add", "1", "2", "3"},
                                                  {"--format", "yaml", "pi"},
                                                  {"--batch", "--format", "json"},
@@ -185,6 +186,31 @@ TEST(CalcHelp, ListsEveryOperationWithItsKinds) {
     EXPECT_NE(ran.out.find("\n  rotate     vector and rotation; rotation and vector\n"),
               std::string::npos);
     EXPECT_NE(ran.out.find("\n  pi         nothing\n"), std::string::npos);
+    EXPECT_NE(ran.out.find("\n  from-quaternion quaternion\n"), std::string::npos);
+    EXPECT_NE(ran.out.find("\n  from-euler Euler angles\n"), std::string::npos);
+}
+
+// The rotation forms from the command line: the options reach the engine, a
+// refused operand exits 1 with its message on one line, and a form read back
+// gives the rotation.
+TEST(CalcRotationForms, ConvertAndRefuseAsOtherOperations) {
+    const Ran quaternion =
+        RunCalc({"--scalar-last", "quaternion", "0 0 1 3.141592653589793", "--precision", "4"});
+    EXPECT_EQ(quaternion.status, 0);
+    EXPECT_EQ(quaternion.out, "0 0 1 0\n");
+    const Ran euler = RunCalc({"euler", "--degrees", "--order", "ZYX", "1 0 0 1.5707963267948966"});
+    EXPECT_EQ(euler.status, 0);
+    EXPECT_EQ(euler.out, "0 0 90\n");
+    const Ran back = RunCalc({"from-euler", "--degrees", "--order=ZYX", "0 0 90"});
+    EXPECT_EQ(back.out, "1 0 0 1.57\n");
+    const Ran reflection = RunCalc({"from-matrix", "1 0 0 0 1 0 0 0 -1"});
+    EXPECT_EQ(reflection.status, 1);
+    EXPECT_EQ(reflection.out, "");
+    EXPECT_EQ(reflection.err, "turnwise-calc: A is a reflection, not a rotation: its determinant "
+                              "is -1 instead of +1.\n");
+    const Ran negative = RunCalc({"from-quaternion", "-1 0 0 0"});
+    EXPECT_EQ(negative.status, 0);
+    EXPECT_EQ(negative.out, "0 1 0 0\n");
 }
 
 TEST(CalcBatch, AnswersEveryLineAndExitsZero) {

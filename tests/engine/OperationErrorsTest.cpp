@@ -14,6 +14,7 @@ const std::string kScalarsOrVectors =
 const std::string kTwoVectors = "A and B must both be 3D vectors.";
 const std::string kVector = "A must be a 3D vector.";
 const std::string kScalar = "A must be a single scalar value.";
+const std::string kRotation = "A must be a 3D axis-angle rotation.";
 
 struct ErrorCase {
     CalcOp op;
@@ -70,7 +71,14 @@ INSTANTIATE_TEST_SUITE_P(
                   "Either A or B must be a 3D vector and the\nother must be a 3D axis-angle "
                   "rotation.",
                   3014},
-        ErrorCase{CalcOp::Convert, kScalar, 3024}));
+        ErrorCase{CalcOp::Convert, kScalar, 3024}, ErrorCase{CalcOp::Quaternion, kRotation, 3025},
+        ErrorCase{CalcOp::Matrix, kRotation, 3026}, ErrorCase{CalcOp::Euler, kRotation, 3027},
+        ErrorCase{CalcOp::FromQuaternion,
+                  "A must be a quaternion: four numbers,\nw x y z (x y z w with the scalar last).",
+                  3028},
+        ErrorCase{CalcOp::FromMatrix, "A must be a 3x3 matrix: nine numbers,\nrow by row.", 3029},
+        ErrorCase{CalcOp::FromEuler,
+                  "A must be three Euler angles, in the order\nof the Euler sequence.", 3030}));
 
 TEST(EnginePi, NeverFailsAndReadsNothing) {
     EXPECT_EQ(RunOp(CalcOp::Pi, "1 2", std::string("\0garbage", 8)), Outcome("3.14"));

@@ -24,7 +24,13 @@ TEST(EngineOperationTable, NamesEveryCodeOnce) {
                                                     {"invert", CalcOp::InvertRotation},
                                                     {"rotate", CalcOp::RotateVector},
                                                     {"convert", CalcOp::Convert},
-                                                    {"pi", CalcOp::Pi}};
+                                                    {"pi", CalcOp::Pi},
+                                                    {"quaternion", CalcOp::Quaternion},
+                                                    {"matrix", CalcOp::Matrix},
+                                                    {"euler", CalcOp::Euler},
+                                                    {"from-quaternion", CalcOp::FromQuaternion},
+                                                    {"from-matrix", CalcOp::FromMatrix},
+                                                    {"from-euler", CalcOp::FromEuler}};
     ASSERT_EQ(Operations().size(), std::size(names));
     for (const auto& [name, code] : names) {
         const OperationDescription* op = FindOperation(name);
@@ -42,7 +48,7 @@ TEST(EngineOperationTable, RefusesUnknownNamesAndCodes) {
     }
     // Any int may arrive as a code; the lowest ones must not overflow on the
     // way to the table index (the sanitizer build reports that).
-    for (int code : {1028, 1046, 0, -1, INT_MIN, INT_MIN + 1028, INT_MAX}) {
+    for (int code : {1028, 1052, 0, -1, INT_MIN, INT_MIN + 1028, INT_MAX}) {
         EXPECT_EQ(FindOperation(static_cast<CalcOp>(code)), nullptr) << code;
     }
 }
@@ -56,6 +62,9 @@ TEST(EngineOperationTable, DescribesAcceptedKindsInTheOrderTried) {
               "vector and rotation; rotation and vector");
     EXPECT_EQ(AcceptedKindsText(*FindOperation(CalcOp::Normalise)), "vector; rotation");
     EXPECT_EQ(AcceptedKindsText(*FindOperation(CalcOp::Pi)), "nothing");
+    EXPECT_EQ(AcceptedKindsText(*FindOperation(CalcOp::FromQuaternion)), "quaternion");
+    EXPECT_EQ(AcceptedKindsText(*FindOperation(CalcOp::FromMatrix)), "matrix");
+    EXPECT_EQ(AcceptedKindsText(*FindOperation(CalcOp::FromEuler)), "Euler angles");
 }
 
 } // namespace

@@ -14,6 +14,8 @@ struct Settings {
     int precision = 2;
     AngleUnit angleType = AngleUnit::Radians;
     bool inverse = false;
+    const char* eulerOrder = "xyz";
+    bool scalarLast = false;
 };
 
 inline constexpr Settings kRadians{};
@@ -41,6 +43,8 @@ inline Outcome RunOp(CalcOp op, const std::string& a, const std::string& b,
     state.bText = b;
     state.precision = settings.precision;
     state.angleType = settings.angleType;
+    state.eulerOrder = settings.eulerOrder;
+    state.scalarLast = settings.scalarLast;
     state.resultText = "previous";
     OperationInputs inputs;
     inputs.inverse = settings.inverse;

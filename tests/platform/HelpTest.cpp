@@ -24,7 +24,9 @@ TEST_F(HelpTest, EveryContextHasItsOwnShippedPage) {
     for (int id = 3000; id <= 3014; ++id) {
         contexts.push_back(tw::HelpContextForMessage(id));
     }
-    contexts.push_back(0x30000 + 3024);
+    for (int id = 3024; id <= 3030; ++id) {
+        contexts.push_back(tw::HelpContextForMessage(id));
+    }
     std::set<QString> pages;
     for (std::uint32_t context : contexts) {
         const QString page = tw::HelpTopicResource(context);

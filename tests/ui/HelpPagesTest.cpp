@@ -118,6 +118,12 @@ constexpr OperationPage kOperationPages[] = {
     {"op-rotate-vector.html", CalcOp::RotateVector},
     {"op-convert.html", CalcOp::Convert},
     {"op-pi.html", CalcOp::Pi},
+    {"op-quaternion.html", CalcOp::Quaternion},
+    {"op-matrix.html", CalcOp::Matrix},
+    {"op-euler.html", CalcOp::Euler},
+    {"op-from-quaternion.html", CalcOp::FromQuaternion},
+    {"op-from-matrix.html", CalcOp::FromMatrix},
+    {"op-from-euler.html", CalcOp::FromEuler},
 };
 
 // The operation table names each operation's page, and the help topic table
@@ -178,6 +184,12 @@ std::string Compute(CalcOp op, const Example& example) {
     state.angleType = example.settings.contains(QStringLiteral("Degrees")) ? AngleUnit::Degrees
                                                                            : AngleUnit::Radians;
     inputs.inverse = example.settings.contains(QStringLiteral("Invert ticked"));
+    static const QRegularExpression order(QStringLiteral("Euler order (\\w+)"));
+    const QRegularExpressionMatch orderMatch = order.match(example.settings);
+    if (orderMatch.hasMatch()) {
+        state.eulerOrder = orderMatch.captured(1).toStdString();
+    }
+    state.scalarLast = example.settings.contains(QStringLiteral("Scalar last ticked"));
     const QString axes = example.settings.section(QStringLiteral(" ticked"), 0, 0);
     inputs.askReflectAxes = [axes] {
         return ReflectAxes{axes.contains(QLatin1Char('X')), axes.contains(QLatin1Char('Y')),
@@ -200,6 +212,56 @@ TEST(HelpExamplesTest, EveryWorkedExampleIsWhatTheCalculatorGives) {
                          << "A '" << example.a.toStdString() << "' B '" << example.b.toStdString()
                          << "' " << example.settings.toStdString());
             EXPECT_EQ(Compute(page.op, example), example.result.toStdString());
+        }
+    }
+}
+
+// The topic on rotation forms works its examples through several operations:
+// each row names its operation's command-line name before A.
+TEST(HelpExamplesTest, TheRotationFormsTopicsExamplesAreWhatTheCalculatorGives) {
+    const std::vector<Example> rows =
+        Examples(ReadResource(QStringLiteral(":/help/rotation-forms.html")));
+    EXPECT_FALSE(rows.empty()) << "no worked example";
+    for (const Example& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.a.toStdString() << " '" << row.b.toStdString()
+                                        << "' " << row.settings.toStdString());
+        const OperationDescription* op = FindOperation(row.a.toStdString());
+        ASSERT_NE(op, nullptr);
+        const Example example{row.b, QString(), row.settings, row.result};
+        EXPECT_EQ(Compute(op->code, example), example.result.toStdString());
+    }
+}
+
+// Besides the message for A of no kind, each rotation form refuses operands of
+// its kind that are no rotation; its page shows each of those messages too.
+TEST_F(HelpPagesTest, RotationFormPagesShowEveryRefusal) {
+    const QString notFinite = QStringLiteral(
+        "Every number of A must be finite; A holds\none too large for a double (over 1.8e308).");
+    const QString zeroAxis =
+        QStringLiteral("The axis of A has zero length, so A\nturns about no axis.");
+    const QString badOrder = QStringLiteral(
+        "The Euler order must be one of the 24\nsequences: three letters from x, y and z\nwith no "
+        "letter twice in a row, all lower\ncase (extrinsic) or all upper case (intrinsic).");
+    const std::pair<const char*, QStringList> pages[] = {
+        {"op-quaternion.html", {notFinite, zeroAxis}},
+        {"op-matrix.html", {notFinite, zeroAxis}},
+        {"op-euler.html", {notFinite, zeroAxis, badOrder}},
+        {"op-from-quaternion.html",
+         {notFinite, QStringLiteral("The quaternion A has zero length, so it\nis no rotation.")}},
+        {"op-from-matrix.html",
+         {notFinite,
+          QStringLiteral(
+              "A is a reflection, not a rotation: its\ndeterminant is -1 instead of +1."),
+          QStringLiteral("A is a scaled matrix, not a rotation: its\nrows must have length 1."),
+          QStringLiteral(
+              "A is not a rotation matrix: its rows must\nbe perpendicular and of length 1 "
+              "(within\n1e-6), and its determinant +1.")}},
+        {"op-from-euler.html", {notFinite, badOrder}},
+    };
+    for (const auto& [page, messages] : pages) {
+        const QString shown = ShownText(QStringLiteral(":/help/") + QLatin1String(page));
+        for (const QString& message : messages) {
+            EXPECT_TRUE(shown.contains(message)) << page << ": " << message.toStdString();
         }
     }
 }
