@@ -88,9 +88,9 @@ void PrintTo(const RefusalCase& c, std::ostream* os) {
     *os << "'" << c.result << "' form " << static_cast<int>(c.form);
 }
 
-class RefusesForm : public ::testing::TestWithParam<RefusalCase> {};
+class RefusesResultForm : public ::testing::TestWithParam<RefusalCase> {};
 
-TEST_P(RefusesForm, WithItsReason) {
+TEST_P(RefusesResultForm, WithItsReason) {
     const RefusalCase& c = GetParam();
     const ResultCode code = FormatResultAs(c.result, c.form);
     EXPECT_FALSE(code.Ok());
@@ -99,7 +99,7 @@ TEST_P(RefusesForm, WithItsReason) {
 }
 
 // clang-format off
-INSTANTIATE_TEST_SUITE_P(ResultForms, RefusesForm, ::testing::Values(
+INSTANTIATE_TEST_SUITE_P(ResultForms, RefusesResultForm, ::testing::Values(
     RefusalCase{"",            kCsv,  "there are no numbers to write"},
     RefusalCase{"  ",          kJson, "there are no numbers to write"},
     RefusalCase{"1 inf 2",     kJson, "JSON has no literal for inf or nan"},
