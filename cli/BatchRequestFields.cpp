@@ -181,7 +181,12 @@ bool BatchRequestFields::String(std::string_view value) {
     switch (m_field) {
     case Field::Op:
         m_sawOp = true;
-        m_request.op = FindOperation(value);
+        // A batch mostly repeats one operation: the last one found is tried
+        // before the table.
+        if (m_lastOp == nullptr || m_lastOp->name != value) {
+            m_lastOp = FindOperation(value);
+        }
+        m_request.op = m_lastOp;
         if (m_request.op == nullptr) {
             return Fail(value.size() <= 32 ? "unknown op \"" + std::string(value) + "\""
                                            : "unknown op");

@@ -57,4 +57,5 @@ private:
     bool m_sawOp = false;
     Field m_field = Field::Other;
     std::string m_name; // of the value being read, when it is no known field
+    const OperationDescription* m_lastOp = nullptr; // the operation found last
 };

@@ -58,31 +58,4 @@ template <Quote quote> std::size_t PlainPrefix(std::string_view text) {
     return i;
 }
 
-// The first '"' in `text` at or after `from`, or text.size().
-inline std::size_t FindQuote(std::string_view text, std::size_t from) {
-#if defined(__SSE2__)
-    const __m128i quoteMark = _mm_set1_epi8('"');
-    const auto quotes = [&](std::size_t at) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at));
-        return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, quoteMark)));
-    };
-    if (text.size() >= 16) {
-        for (; from + 16 <= text.size(); from += 16) {
-            if (const unsigned mask = quotes(from); mask != 0) {
-                return from + static_cast<std::size_t>(std::countr_zero(mask));
-            }
-        }
-        // The rest, in the block that ends with the text, without the bytes
-        // before `from`.
-        const std::size_t last = text.size() - 16;
-        if (const unsigned mask = quotes(last) >> (from - last); mask != 0) {
-            return from + static_cast<std::size_t>(std::countr_zero(mask));
-        }
-        return text.size();
-    }
-#endif
-    const std::size_t found = text.find('"', from);
-    return found == std::string_view::npos ? text.size() : found;
-}
-
 } // namespace jsonplain

@@ -11,8 +11,7 @@ constexpr int kMaxIntegerDigits = 18; // always within 64 bits
 
 class Scanner {
 public:
-    explicit Scanner(std::string_view text)
-        : m_text(text), m_p(text.data()), m_end(text.data() + text.size()) {}
+    explicit Scanner(std::string_view text) : m_p(text.data()), m_end(text.data() + text.size()) {}
 
     bool AtEnd() const { return m_p == m_end; }
     char Peek() const { return m_p == m_end ? '\0' : *m_p; }
@@ -41,21 +40,20 @@ public:
         return true;
     }
 
-    // A string of printable ASCII without escapes, from its opening quote;
-    // anything else needs the library (escapes, UTF-8 to check, control
-    // characters to refuse).
-    // A string, from its opening quote (the line holds no escapes).
+    // A string, from its opening quote. The line was found plain (no
+    // escapes, no control characters, no UTF-8 to check), so the string ends
+    // at the next quote.
     bool String(std::string_view& value) {
         if (!Take('"')) {
             return false;
         }
-        const auto from = static_cast<std::size_t>(m_p - m_text.data());
-        const std::size_t closing = jsonplain::FindQuote(m_text, from);
-        if (closing == m_text.size()) {
+        const auto* closing =
+            static_cast<const char*>(std::memchr(m_p, '"', static_cast<std::size_t>(m_end - m_p)));
+        if (closing == nullptr) {
             return false;
         }
-        value = m_text.substr(from, closing - from);
-        m_p = m_text.data() + closing + 1;
+        value = std::string_view(m_p, static_cast<std::size_t>(closing - m_p));
+        m_p = closing + 1;
         return true;
     }
 
@@ -86,7 +84,6 @@ public:
     }
 
 private:
-    std::string_view m_text;
     const char* m_p;
     const char* m_end;
 };
