@@ -3,7 +3,7 @@
 namespace {
 
 std::string DescribeOperand(SceneOperand operand, const ReadOperand& read) {
-    const std::string name = OperandName(operand);
+    std::string name = OperandName(operand);
     switch (read.reading) {
     case OperandReading::Vector:
         return name + " = " + ShortVector(read.vector);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -150,24 +151,40 @@ public:
                 painter.drawPolygon(item.shape);
             }
         }
-        for (const Label& label : m_labels) {
-            DrawLabel(painter, font, label);
+        // Arrow and rotation labels were added after the axes' but matter
+        // more: they are placed first.
+        std::vector<QRectF> placed;
+        for (std::size_t index = m_labels.size(); index-- > 0;) {
+            DrawLabel(painter, font, m_labels[index], placed);
         }
     }
 
 private:
-    static void DrawLabel(QPainter& painter, QFont font, const Label& label) {
+    // Sets the label off its anchor on the side it asks for, or on the first
+    // other side where it covers no label placed before, kept inside the
+    // viewport so that no label is cut off.
+    void DrawLabel(QPainter& painter, QFont font, const Label& label,
+                   std::vector<QRectF>& placed) const {
         font.setBold(label.bold);
         painter.setFont(font);
         const QFontMetricsF metrics(font);
         const QSizeF size(metrics.horizontalAdvance(label.text) + 2 * kLabelPadding,
                           metrics.height() + kLabelPadding);
-        // Set off from the anchor on the side `away` points to.
-        QPointF centre = label.anchor;
-        centre.rx() += label.away.x() * (size.width() / 2 + kLabelGap);
-        centre.ry() += label.away.y() * (size.height() / 2 + kLabelGap);
-        const QRectF box(centre.x() - size.width() / 2, centre.y() - size.height() / 2,
-                         size.width(), size.height());
+        const QPointF sides[] = {label.away, {1, -1}, {1, 1}, {-1, -1}, {-1, 1},
+                                 {0, -1},    {0, 1},  {1, 0}, {-1, 0}};
+        std::optional<QRectF> chosen;
+        for (const QPointF side : sides) {
+            const QRectF box = Inside(BoxAt(label.anchor, side, size));
+            const bool covers = std::any_of(placed.begin(), placed.end(), [&](const QRectF& other) {
+                return other.intersects(box);
+            });
+            if (!covers) {
+                chosen = box;
+                break;
+            }
+        }
+        const QRectF box = chosen.value_or(Inside(BoxAt(label.anchor, label.away, size)));
+        placed.push_back(box);
         QColor background = kBackground;
         background.setAlpha(kLabelBackgroundAlpha);
         painter.setPen(Qt::NoPen);
@@ -175,6 +192,21 @@ private:
         painter.drawRoundedRect(box, kLabelPadding, kLabelPadding);
         painter.setPen(label.colour);
         painter.drawText(box, Qt::AlignCenter, label.text);
+    }
+
+    static QRectF BoxAt(QPointF anchor, QPointF side, QSizeF size) {
+        const QPointF centre(anchor.x() + side.x() * (size.width() / 2 + kLabelGap),
+                             anchor.y() + side.y() * (size.height() / 2 + kLabelGap));
+        return {centre.x() - size.width() / 2, centre.y() - size.height() / 2, size.width(),
+                size.height()};
+    }
+
+    QRectF Inside(QRectF box) const {
+        box.moveLeft(std::clamp(box.left(), m_target.left(),
+                                std::max(m_target.left(), m_target.right() - box.width())));
+        box.moveTop(std::clamp(box.top(), m_target.top(),
+                               std::max(m_target.top(), m_target.bottom() - box.height())));
+        return box;
     }
 
     QRectF m_target;
