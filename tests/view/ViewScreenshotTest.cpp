@@ -25,7 +25,7 @@ TEST(ViewScreenshots, CrossProductAndRotation) {
     };
     const Shot shots[] = {
         {"view-cross", {"1 2 3", "4 5 6", "-3.00 6.00 -3.00"}},
-        {"view-rotation", {"1 1 1 2.094395102", "1 2 3", "3.0000 1.0000 2.0000"}},
+        {"view-rotation", {"0 1 0 1.5707963267948966", "3 1 0", "0.0000 1.0000 -3.0000"}},
     };
     for (const Shot& shot : shots) {
         CViewWindow window(nullptr);
