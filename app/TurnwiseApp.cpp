@@ -7,6 +7,7 @@
 #include "platform/MessageBox.h"
 #include "res/help/HelpTopics.h"
 #include "ui/TurnwiseDlg.h"
+#include "ui/view/ViewHost.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -78,10 +79,26 @@ bool CTurnwiseApp::InitInstance() {
 
     const Settings stored = ReadSettings(*m_profileStore);
     window.SetSettings(stored.precision, stored.angleType, stored.onTop);
+    window.View().SetSettingsSource([this] {
+        Settings view;
+        ReadViewSettings(*m_profileStore, view);
+        return ViewSettings{view.viewLeft, view.viewTop,   view.viewWidth, view.viewHeight,
+                            view.viewYaw,  view.viewPitch, view.viewZoom};
+    });
     window.DoModal();
 
     Settings held;
     window.GetSettings(held.precision, held.angleType, held.onTop);
+    if (const std::optional<ViewSettings> view = window.View().SettingsToKeep()) {
+        held.viewKept = true;
+        held.viewLeft = view->left;
+        held.viewTop = view->top;
+        held.viewWidth = view->width;
+        held.viewHeight = view->height;
+        held.viewYaw = view->yaw;
+        held.viewPitch = view->pitch;
+        held.viewZoom = view->zoom;
+    }
     if (!WriteSettings(*m_profileStore, held)) {
         m_exitCode = 1;
         if (terminationSignals.Received()) {

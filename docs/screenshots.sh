@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Makes the pictures in docs/: the main window on each page and the pages and
-# boxes on their own, at scale factors 1 and 2 ("@2x" files), drawn with the
-# platform theme on a private X display (Xvfb). Run after ./dev test, which
-# builds the test programs into build/test.
+# Makes the pictures in docs/: the main window on each page, the pages and
+# boxes on their own and the 3D view, at scale factors 1 and 2 ("@2x" files),
+# drawn with the platform theme on a private X display (Xvfb). Run after
+# ./dev test, which builds the test programs into build/test.
 #
 #   docs/screenshots.sh [BUILD_DIR]
 set -euo pipefail
@@ -12,6 +12,7 @@ for scale in 1 2; do
   QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$scale" TURNWISE_SCREENSHOT_DIR="$PWD/docs" \
     xvfb-run -a -s "-screen 0 1280x1024x24" sh -c "
       '$build/tests/ui/test_main_window' --gtest_filter='MainWindowScreenshotTest.*' &&
-      '$build/tests/dialogs/test_dialogs' --gtest_filter='Screenshots.*'" >/dev/null
+      '$build/tests/dialogs/test_dialogs' --gtest_filter='Screenshots.*' &&
+      '$build/tests/view/test_view' --gtest_filter='ViewScreenshots.*'" >/dev/null
 done
 ls docs/*.png

@@ -33,6 +33,7 @@ constexpr int kOperandMaxValues = 10;
 constexpr int kLowestPrecision = 0;
 constexpr int kHighestPrecision = 9;
 constexpr const char* kAboutItemText = "&About Turnwise...";
+constexpr const char* kViewItemText = "&3D view";
 
 // The radio buttons' index as the engine's unit: 0 radians, any other value
 // (1, or -1 when neither button is checked) degrees.
@@ -154,6 +155,13 @@ bool CTurnwiseDlg::OnInitDialog() {
 
     // The small buttons' pictures come with the template's rows.
 
+    // The 3D view, once opened, follows the boxes and the page.
+    for (int id : {kInputA, kInputB, kResult}) {
+        connect(GetDlgItemAs<QLineEdit>(id), &QLineEdit::textChanged, this,
+                [this] { m_view.OperandsEdited(ShownOperands()); });
+    }
+    connect(m_tab, &QTabWidget::currentChanged, this, [this] { m_view.Update(ShownOperands()); });
+
     // After the boxes above have taken their places: the tips watch the
     // controls as they are now.
     m_tips.Install(Controls(), this);
@@ -171,6 +179,7 @@ void CTurnwiseDlg::OnOperationRequested(CalcOp op, bool inverse) {
         return;
     }
     UpdateData(false);
+    m_view.Update(ShownOperands());
 }
 
 void CTurnwiseDlg::OnMoveToA() {
@@ -220,6 +229,15 @@ void CTurnwiseDlg::OnAbout() {
     }
 }
 
+void CTurnwiseDlg::OnView() {
+    m_view.Open(this, ShownOperands());
+}
+
+ViewOperands CTurnwiseDlg::ShownOperands() const {
+    const auto text = [this](int id) { return GetDlgItemAs<QLineEdit>(id)->text().toStdString(); };
+    return {text(kInputA), text(kInputB), text(kResult)};
+}
+
 void CTurnwiseDlg::OnHelp() {
     tw::ShowHelp(tw::HelpContextForDialog(kTemplateId));
 }
@@ -264,6 +282,8 @@ QMenu* CTurnwiseDlg::CreateWindowMenu() {
     auto* menu = new QMenu(this);
     connect(menu->addAction(QString::fromUtf8(kAboutItemText)), &QAction::triggered, this,
             [this] { OnAbout(); });
+    connect(menu->addAction(QString::fromUtf8(kViewItemText)), &QAction::triggered, this,
+            [this] { OnView(); });
     return menu;
 }
 
@@ -286,6 +306,11 @@ void CTurnwiseDlg::contextMenuEvent(QContextMenuEvent* event) {
 void CTurnwiseDlg::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
         OnHelp();
+        event->accept();
+        return;
+    }
+    if (event->key() == Qt::Key_F3 && event->modifiers() == Qt::NoModifier) {
+        OnView();
         event->accept();
         return;
     }

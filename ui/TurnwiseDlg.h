@@ -10,6 +10,7 @@
 #include "platform/ControlTips.h"
 #include "platform/TemplateDialog.h"
 #include "ui/PageTabs.h"
+#include "ui/view/ViewHost.h"
 
 #include <QFont>
 #include <QIcon>
@@ -46,8 +47,12 @@ public:
     // The window's calculator fields, as of the last exchange.
     const CalcState& State() const { return m_state; }
 
-    // The menu of the window's background: "&About Turnwise...". The caller
-    // owns it.
+    // The 3D view window, built when first opened (F3, or "3D view" in the
+    // window's menu).
+    CViewHost& View() { return m_view; }
+
+    // The menu of the window's background: "&About Turnwise...", "&3D view".
+    // The caller owns it.
     QMenu* CreateWindowMenu();
 
     // Runs operation `op` (as the inverse function when `inverse`) on the
@@ -76,6 +81,8 @@ private:
     void OnAlwaysOnTop();
     void OnPrecisionKillFocus();
     void ApplyStacking();
+    void OnView();
+    ViewOperands ShownOperands() const;
 
     QTabWidget* m_tab = nullptr;
     CalcState m_state;
@@ -90,6 +97,7 @@ private:
     bool m_pagesSetUp = false;
     AskReflectAxes m_reflectAxesSource;
     std::function<void()> m_aboutOpener;
+    CViewHost m_view;
     // Declared last, so it stops watching the controls first.
     tw::ControlTips m_tips;
 };

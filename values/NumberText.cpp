@@ -80,13 +80,21 @@ double PowerOfTen(int exponent) {
 constexpr double kFractionDivisor[kMaxFormulaFractionDigits + 1] = {1e0, 1e1, 1e2, 1e3, 1e4,
                                                                     1e5, 1e6, 1e7, 1e8, 1e9};
 
-// Value of a field within the formula's range: q = F / D; q = q + I;
-// q = q · s; value = 10^(t·E) · q, in that order. A zero q stays that signed
-// zero whatever the exponent (10^E · 0 would be NaN once 10^E overflows).
+// q of a field within the formula's range: q = F / D; q = q + I; q = q · s,
+// in that order (F and I are exact as doubles there, and negating is the
+// same as multiplying by -1).
+double Unscaled(const Field& f) {
+    double q = static_cast<double>(static_cast<std::int64_t>(f.fraction)) /
+               kFractionDivisor[f.fractionDigits];
+    q = q + static_cast<double>(static_cast<std::int64_t>(f.integer));
+    return f.negative ? -q : q;
+}
+
+// Value of a field within the formula's range: q as above, then
+// value = 10^(t·E) · q. A zero q stays that signed zero whatever the exponent
+// (10^E · 0 would be NaN once 10^E overflows).
 double FormulaValue(const Field& f) {
-    double q = static_cast<double>(f.fraction) / kFractionDivisor[f.fractionDigits];
-    q = q + static_cast<double>(f.integer);
-    q = q * (f.negative ? -1.0 : 1.0);
+    const double q = Unscaled(f);
     if (q == 0.0 || f.exponent == 0) {
         return q; // 10^0 · q is q
     }
@@ -203,6 +211,12 @@ double FieldValue(std::string_view chars, const Field& f) {
     return f.FormulaReadsExactly() ? FormulaValue(f) : DecimalValue(chars, f);
 }
 
+// The same, with the usual field's value (no exponent, within the formula's
+// range) worked out in place.
+inline double QuickFieldValue(std::string_view chars, const Field& f) {
+    return f.exponent == 0 && f.FormulaReadsExactly() ? Unscaled(f) : FieldValue(chars, f);
+}
+
 } // namespace
 
 bool ParseFields(std::string_view text, std::size_t count, double* out, std::size_t* stop) {
@@ -236,13 +250,13 @@ bool ParseFields(std::string_view text, std::size_t count, double* out, std::siz
         const std::string_view fieldChars(chars + fieldStart, i - fieldStart);
         if (i + 1 >= size) {
             // The last field: at the end, or before a space at the very end.
-            out[completed] = FieldValue(fieldChars, field);
+            out[completed] = QuickFieldValue(fieldChars, field);
             if (stop != nullptr) {
                 *stop = size;
             }
             return completed + 1 == count;
         }
-        out[completed++] = FieldValue(fieldChars, field);
+        out[completed++] = QuickFieldValue(fieldChars, field);
         fieldStart = i + 1;
         if (completed == count) {
             // A field follows the last one wanted: its first character is

@@ -4,12 +4,17 @@
 
 #include "platform/Help.h"
 
+#include <cstdint>
 #include <span>
 
 namespace res {
 
-// The main window's topic comes first; it is the contents page. Then, for
-// each operation that can fail, its error's help id and its help page.
+// The 3D view window's topic.
+inline constexpr std::uint32_t kViewHelpContext = tw::HelpContextForDialog(140);
+
+// The main window's topic comes first; it is the contents page. Then the 3D
+// view's, and, for each operation that can fail, its error's help id and its
+// help page.
 std::span<const tw::HelpTopic> HelpTopicTable();
 
 } // namespace res

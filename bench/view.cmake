@@ -1,0 +1,3 @@
+if(TURNWISE_GUI)
+  turnwise_add_bench(bench_view SOURCES bench_view.cpp LIBS turnwise_view)
+endif()

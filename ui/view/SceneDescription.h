@@ -1,0 +1,10 @@
+// The sentence that tells what the 3D view draws, for its accessible
+// description: "A = (1, 2, 3), B = (4, 5, 6), Result = (-3, 6, -3); rotation:
+// none".
+#pragma once
+
+#include "ui/view/ViewScene.h"
+
+#include <string>
+
+std::string DescribeScene(const ViewScene& scene);

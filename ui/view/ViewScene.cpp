@@ -1,0 +1,341 @@
+#include "ui/view/ViewScene.h"
+
+#include "engine/OperandText.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <numbers>
+#include <optional>
+
+namespace {
+
+constexpr double kFullTurn = 2.0 * std::numbers::pi;
+// An arrow shorter than this share of the longest is drawn as a marker.
+constexpr double kTooShort = 0.02;
+constexpr double kFirstArcRadius = 0.35;
+constexpr double kArcRadiusStep = 0.08;
+constexpr int kPathSteps = 48;
+constexpr int kGridSquares = 5; // at least this many squares from the origin to the longest tip
+constexpr double kBelowGridRounding = 1e-9;
+constexpr double kNegligible = 1e-12;
+constexpr std::array<SceneOperand, 3> kOperands = {SceneOperand::A, SceneOperand::B,
+                                                   SceneOperand::Result};
+
+bool IsFinite(const CVector3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+bool IsZero(const CVector3& v) {
+    return v.x == 0.0 && v.y == 0.0 && v.z == 0.0;
+}
+
+double LargestComponent(const CVector3& v) {
+    return std::max({std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)});
+}
+
+const char* ArrowLabel(SceneOperand operand) {
+    switch (operand) {
+    case SceneOperand::A:
+        return "A";
+    case SceneOperand::B:
+        return "B";
+    case SceneOperand::Result:
+        return "R";
+    }
+    return "";
+}
+
+// The angle within one full turn, keeping its sign; a nonzero whole number
+// of turns gives one full turn.
+double Sweep(double angle) {
+    const double within = std::fmod(angle, kFullTurn);
+    if (within == 0.0 && angle != 0.0) {
+        return std::copysign(kFullTurn, angle);
+    }
+    return within;
+}
+
+// A unit vector at right angles to the unit vector `axis`.
+CVector3 AnyPerpendicular(const CVector3& axis) {
+    const double ax = std::fabs(axis.x);
+    const double ay = std::fabs(axis.y);
+    const double az = std::fabs(axis.z);
+    CVector3 least(1, 0, 0);
+    if (ay <= ax && ay <= az) {
+        least = CVector3(0, 1, 0);
+    } else if (az <= ax && az <= ay) {
+        least = CVector3(0, 0, 1);
+    }
+    return axis.Cross(least).Normalise();
+}
+
+std::string RotationText(const CRotation& r) {
+    return ShortNumber(r.angle) + " rad about " + ShortVector(r.axis);
+}
+
+std::string NotDrawnCaption(SceneOperand operand, const ReadOperand& read) {
+    const std::string name = OperandName(operand);
+    switch (read.reading) {
+    case OperandReading::Empty:
+        return name + ": empty";
+    case OperandReading::Scalar:
+        return name + " = " + ShortNumber(read.scalar) + " (a scalar, not drawn)";
+    case OperandReading::NonFinite:
+        return name + ": not finite";
+    case OperandReading::NoAxis:
+        return name + ": a rotation about no axis";
+    case OperandReading::Unreadable:
+        return name + ": not a vector or rotation";
+    case OperandReading::Vector:
+    case OperandReading::Rotation:
+        break;
+    }
+    return {};
+}
+
+// 1, 2 or 5 times a power of ten: the smallest at least `x`.
+double NiceStep(double x) {
+    const double power = std::pow(10.0, std::floor(std::log10(x)));
+    for (const double factor : {1.0, 2.0, 5.0}) {
+        if (factor * power >= x * (1.0 - kBelowGridRounding)) {
+            return factor * power;
+        }
+    }
+    return 10.0 * power;
+}
+
+// One vector drawn as an arrow, before scaling.
+struct PlannedArrow {
+    SceneOperand operand;
+    std::string label;
+    std::string valueText;
+    CVector3 scaled; // divided by the largest component of the drawn vectors
+    bool turnedImage;
+};
+
+// A rotation of A or B and the vector in the other box it turns.
+struct Turn {
+    SceneOperand rotationOperand;
+    SceneOperand vectorOperand;
+    CRotation rotation; // unit axis
+    CVector3 vector;    // scaled as the arrows are
+};
+
+std::size_t Index(SceneOperand operand) {
+    return static_cast<std::size_t>(operand);
+}
+
+void AddPath(ViewScene& scene, const Turn& turn, const CVector3& start, double sweep) {
+    const CVector3& axis = turn.rotation.axis;
+    const CVector3 along = axis.Multiply(start.Dot(axis));
+    const CVector3 across = start.Subtract(along);
+    if (across.Length() < kTooShort) {
+        return; // the tip barely moves: no path to show
+    }
+    const CVector3 side = axis.Cross(across);
+    ScenePath path;
+    path.operand = turn.rotationOperand;
+    for (int step = 0; step <= kPathSteps; ++step) {
+        const double t = sweep * step / kPathSteps;
+        path.points.push_back(
+            along.Add(across.Multiply(std::cos(t))).Add(side.Multiply(std::sin(t))));
+    }
+    scene.paths.push_back(std::move(path));
+}
+
+} // namespace
+
+const char* OperandName(SceneOperand operand) {
+    switch (operand) {
+    case SceneOperand::A:
+        return "A";
+    case SceneOperand::B:
+        return "B";
+    case SceneOperand::Result:
+        return "Result";
+    }
+    return "";
+}
+
+std::string ShortNumber(double value) {
+    if (value == 0.0) {
+        return "0";
+    }
+    if (std::isnan(value)) {
+        return "nan";
+    }
+    if (std::isinf(value)) {
+        return value > 0 ? "inf" : "-inf";
+    }
+    constexpr int kFigures = 6;
+    std::array<char, 32> buffer{};
+    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                            std::chars_format::general, kFigures);
+    if (error != std::errc()) {
+        return "?";
+    }
+    return {buffer.data(), end};
+}
+
+std::string ShortVector(const CVector3& v) {
+    // Rounding leaves traces like 6.12323e-17 where a turn by a right angle
+    // gives zero: components that small beside the largest read as 0.
+    const double negligible = LargestComponent(v) * kNegligible;
+    const auto component = [&](double c) {
+        return ShortNumber(std::fabs(c) < negligible ? 0.0 : c);
+    };
+    return "(" + component(v.x) + ", " + component(v.y) + ", " + component(v.z) + ")";
+}
+
+ReadOperand ReadViewOperand(std::string_view text) {
+    ReadOperand read;
+    if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) {
+        return read;
+    }
+    OperandText operand(text);
+    if (operand.Reads(OperandKind::Vector)) {
+        read.vector = operand.Vector();
+        read.reading = IsFinite(read.vector) ? OperandReading::Vector : OperandReading::NonFinite;
+    } else if (operand.Reads(OperandKind::Rotation)) {
+        read.rotation = operand.Rotation();
+        if (!IsFinite(read.rotation.axis) || !std::isfinite(read.rotation.angle)) {
+            read.reading = OperandReading::NonFinite;
+        } else if (IsZero(read.rotation.axis)) {
+            read.reading = OperandReading::NoAxis;
+        } else {
+            read.reading = OperandReading::Rotation;
+        }
+    } else if (operand.Reads(OperandKind::Scalar)) {
+        read.scalar = operand.Scalar().value;
+        read.reading =
+            std::isfinite(read.scalar) ? OperandReading::Scalar : OperandReading::NonFinite;
+    } else {
+        read.reading = OperandReading::Unreadable;
+    }
+    return read;
+}
+
+bool IsSettledOperand(std::string_view text) {
+    return ReadViewOperand(text).reading != OperandReading::Unreadable;
+}
+
+ViewScene BuildScene(const ViewOperands& operands) {
+    ViewScene scene;
+    scene.operands = {ReadViewOperand(operands.a), ReadViewOperand(operands.b),
+                      ReadViewOperand(operands.result)};
+
+    // Vectors are scaled by their largest component first, so that lengths
+    // and turns of huge or tiny vectors stay within the double range.
+    double largest = 0.0;
+    for (const ReadOperand& read : scene.operands) {
+        if (read.reading == OperandReading::Vector) {
+            largest = std::max(largest, LargestComponent(read.vector));
+        }
+    }
+    const double divisor = largest > 0.0 ? largest : 1.0;
+
+    std::vector<PlannedArrow> planned;
+    for (const SceneOperand operand : kOperands) {
+        const ReadOperand& read = scene.operands[Index(operand)];
+        if (read.reading == OperandReading::Vector) {
+            planned.push_back({operand, ArrowLabel(operand), ShortVector(read.vector),
+                               read.vector.Divide(divisor), false});
+        }
+    }
+
+    // A rotation in A or B turns the vector in the other box.
+    std::vector<Turn> turns;
+    for (const auto& [rotationOperand, vectorOperand] :
+         {std::pair{SceneOperand::A, SceneOperand::B},
+          std::pair{SceneOperand::B, SceneOperand::A}}) {
+        const ReadOperand& rotation = scene.operands[Index(rotationOperand)];
+        const ReadOperand& vector = scene.operands[Index(vectorOperand)];
+        if (rotation.reading != OperandReading::Rotation ||
+            vector.reading != OperandReading::Vector) {
+            continue;
+        }
+        const CRotation unitRotation = rotation.rotation.Normalise();
+        const CVector3 scaled = vector.vector.Divide(divisor);
+        const CVector3 image = unitRotation.Turn(scaled);
+        const CVector3 imageValue = rotation.rotation.Turn(vector.vector);
+        const std::string imageText = IsFinite(imageValue) ? ShortVector(imageValue) : "";
+        planned.push_back(
+            {vectorOperand, std::string(ArrowLabel(vectorOperand)) + "'", imageText, image, true});
+        turns.push_back({rotationOperand, vectorOperand, unitRotation, scaled});
+        scene.rotationClauses.push_back(
+            std::string(OperandName(rotationOperand)) + " turns " + OperandName(vectorOperand) +
+            " into " + (imageText.empty() ? "a vector too long to show" : imageText));
+    }
+
+    double longest = 0.0;
+    for (const PlannedArrow& arrow : planned) {
+        longest = std::max(longest, arrow.scaled.Length());
+    }
+    const double scale = longest > 0.0 ? longest : 1.0;
+    scene.unit = largest > 0.0 ? divisor * scale : 1.0;
+    for (PlannedArrow& arrow : planned) {
+        SceneArrow drawn;
+        drawn.operand = arrow.operand;
+        drawn.label = std::move(arrow.label);
+        drawn.valueText = std::move(arrow.valueText);
+        drawn.tip = arrow.scaled.Divide(scale);
+        drawn.turnedImage = arrow.turnedImage;
+        drawn.tooShort = drawn.tip.Length() < kTooShort;
+        scene.arrows.push_back(std::move(drawn));
+    }
+
+    for (const SceneOperand operand : kOperands) {
+        const ReadOperand& read = scene.operands[Index(operand)];
+        if (read.reading != OperandReading::Rotation) {
+            continue;
+        }
+        SceneRotation rotation;
+        rotation.operand = operand;
+        rotation.label = ArrowLabel(operand);
+        rotation.valueText = RotationText(read.rotation);
+        rotation.axis = read.rotation.axis.Normalise();
+        rotation.sweep = Sweep(read.rotation.angle);
+        rotation.arcRadius =
+            kFirstArcRadius + kArcRadiusStep * static_cast<double>(scene.rotations.size());
+        rotation.arcStart = AnyPerpendicular(rotation.axis);
+        const auto turn = std::find_if(turns.begin(), turns.end(), [&](const Turn& each) {
+            return each.rotationOperand == operand;
+        });
+        if (turn != turns.end()) {
+            // The arc starts beside the turned vector, so the two turns line up.
+            const CVector3 v = turn->vector.Divide(scale);
+            const CVector3 across = v.Subtract(rotation.axis.Multiply(v.Dot(rotation.axis)));
+            if (across.Length() >= kTooShort) {
+                rotation.arcStart = across.Normalise();
+            }
+            AddPath(scene, *turn, v, rotation.sweep);
+        } else {
+            scene.rotationClauses.push_back(std::string(OperandName(operand)) + " by " +
+                                            rotation.valueText);
+        }
+        scene.rotations.push_back(std::move(rotation));
+    }
+
+    for (const SceneOperand operand : kOperands) {
+        std::string caption = NotDrawnCaption(operand, scene.operands[Index(operand)]);
+        if (!caption.empty()) {
+            scene.captions.push_back(std::move(caption));
+        }
+    }
+    for (const SceneArrow& arrow : scene.arrows) {
+        if (arrow.tooShort) {
+            scene.captions.push_back(arrow.label +
+                                     " is under 2% of the longest arrow: marked with a ring");
+        }
+    }
+
+    if (largest > 0.0 && std::isfinite(scene.unit)) {
+        const double step = NiceStep(scene.unit / kGridSquares);
+        scene.gridStep = step / scene.unit;
+        scene.gridHalfLines =
+            static_cast<int>(std::ceil(1.0 / scene.gridStep - kBelowGridRounding));
+        scene.captions.push_back("Grid square: " + ShortNumber(step));
+    }
+    return scene;
+}

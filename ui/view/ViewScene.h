@@ -1,0 +1,105 @@
+// What the 3D view draws, built from the texts of A, B and Result: each text
+// read as a vector, a rotation or a scalar the way the engine reads operands,
+// and laid out in scene units where the longest vector is 1 long. Plain C++:
+// the window draws it, and tests read it without one.
+#pragma once
+
+#include "values/Rotation.h"
+#include "values/Vector3.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The three boxes the view reads.
+enum class SceneOperand : std::uint8_t { A, B, Result };
+
+// The texts of A, B and Result as the boxes hold them.
+struct ViewOperands {
+    std::string a;
+    std::string b;
+    std::string result;
+
+    bool operator==(const ViewOperands&) const = default;
+};
+
+// How one box's text reads.
+enum class OperandReading : std::uint8_t {
+    Empty,      // nothing but blanks
+    Vector,     // three finite numbers
+    Rotation,   // four finite numbers, the axis not zero
+    Scalar,     // one finite number
+    NonFinite,  // a vector, rotation or scalar with an infinite or NaN part
+    NoAxis,     // a rotation about the zero axis
+    Unreadable, // none of the above
+};
+
+struct ReadOperand {
+    OperandReading reading = OperandReading::Empty;
+    CVector3 vector;     // Vector
+    CRotation rotation;  // Rotation
+    double scalar = 0.0; // Scalar
+};
+
+// Reads one box's text.
+ReadOperand ReadViewOperand(std::string_view text);
+// True when `text` is worth redrawing for as it is typed: empty, or a vector,
+// rotation or scalar (finite or not).
+bool IsSettledOperand(std::string_view text);
+
+// An arrow from the origin.
+struct SceneArrow {
+    SceneOperand operand = SceneOperand::A;
+    std::string label;     // "A", "B", "R", or "B'" for a turned image
+    std::string valueText; // "(1, 2, 3)"
+    CVector3 tip;          // in scene units
+    bool turnedImage = false;
+    // Shorter than 2% of the longest arrow: drawn as a marker at its tip.
+    bool tooShort = false;
+};
+
+// A rotation: its axis through the origin and the arc of its angle.
+struct SceneRotation {
+    SceneOperand operand = SceneOperand::A;
+    std::string label;     // "A", "B" or "R"
+    std::string valueText; // "1.5708 rad about (0, 0, 1)"
+    CVector3 axis;         // unit length
+    CVector3 arcStart;     // unit length, at right angles to the axis
+    double arcRadius = 0.0;
+    // The turn drawn: the angle brought within one full turn, keeping its
+    // sign (a nonzero whole number of turns draws one full turn).
+    double sweep = 0.0;
+};
+
+// The path the tip of a vector takes while a rotation turns it.
+struct ScenePath {
+    SceneOperand operand = SceneOperand::A; // the rotation's box
+    std::vector<CVector3> points;
+};
+
+struct ViewScene {
+    std::array<ReadOperand, 3> operands; // A, B, Result
+    std::vector<SceneArrow> arrows;
+    std::vector<SceneRotation> rotations;
+    std::vector<ScenePath> paths;
+    // What is not drawn, and why; the grid's square size last.
+    std::vector<std::string> captions;
+    // "A turns B into (0, 1, 0)", one for each rotation shown.
+    std::vector<std::string> rotationClauses;
+    double unit = 1.0;     // the length of one scene unit in the operands' units
+    double gridStep = 0.2; // scene units between grid lines
+    int gridHalfLines = 5; // grid lines on each side of the origin
+};
+
+// The scene drawn for `operands`.
+ViewScene BuildScene(const ViewOperands& operands);
+
+// The box's name in captions and the description: "A", "B", "Result".
+const char* OperandName(SceneOperand operand);
+// A number for people: up to six significant figures, no locale, "0" for
+// negative zero ("1", "-3", "0.333333", "1e+300").
+std::string ShortNumber(double value);
+// "(1, 2, 3)"; a component under 1e-12 of the largest reads as 0.
+std::string ShortVector(const CVector3& v);
