@@ -9,6 +9,7 @@
 std::string ShortUsage() {
     return "Usage: turnwise-calc [--precision N] [--degrees] [--inverse] [--axes AXES] OP [A [B]]\n"
            "       turnwise-calc --batch\n"
+           "       turnwise-calc history [--json] [--last N]\n"
            "       turnwise-calc --help | --version\n";
 }
 
@@ -51,11 +52,21 @@ std::string FullUsage() {
         "                 operation's help topic: 3000 to 3014, or 3024 for convert)\n"
         "                 or {\"invalid\": REASON}. Blank lines are skipped; a line\n"
         "                 over 64 MiB is answered {\"invalid\": \"line too long\"}\n"
+        "  history        print the history the Turnwise window keeps of its\n"
+        "                 calculations, oldest first: each entry's time (UTC) and\n"
+        "                 its line as the window's History shows it. The file is\n"
+        "                 $XDG_DATA_HOME/quillfen/Turnwise/history.jsonl (by\n"
+        "                 default under ~/.local/share). Records nothing itself\n"
+        "  --json         with history: print the entries as stored, one JSON\n"
+        "                 object a line, in the fields --batch reads (it ignores\n"
+        "                 \"time\" and \"result\"), so they can be computed again\n"
+        "  --last N       with history: only the newest N entries\n"
         "  --help         show this text\n"
         "  --version      show the version\n"
         "\nExit status: 0 success, 1 operands of no accepted kind, 2 usage error,\n"
-        "3 input could not be read or output written; a batch stopped by SIGINT or\n"
-        "SIGTERM writes every answer computed and exits 128 + the signal number.\n";
+        "3 input or the history could not be read or output written; a batch\n"
+        "stopped by SIGINT or SIGTERM writes every answer computed and exits 128 +\n"
+        "the signal number.\n";
     return text;
 }
 
