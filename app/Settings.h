@@ -1,4 +1,6 @@
-// The three stored settings and how they are read and written.
+// The stored settings and how they are read and written: the window's three,
+// written back when it closes, and those only a person sets in the settings
+// file, read and never written.
 #pragma once
 
 namespace tw {
@@ -6,14 +8,15 @@ class ProfileStore;
 }
 
 struct Settings {
-    int precision = 2; // the most figures shown after the decimal point
-    int angleType = 0; // 0 radians, 1 degrees
-    int onTop = 0;     // 1 keeps the main window above other windows
+    int precision = 2;   // the most figures shown after the decimal point
+    int angleType = 0;   // 0 radians, 1 degrees
+    int onTop = 0;       // 1 keeps the main window above other windows
+    int keepHistory = 1; // 0 records no calculation in the history
 };
 
-// Reads "OnTop", "AngleType" and "Precision", in that order, from the section
-// "Turnwise"; a missing or unreadable value gives its default. No range
-// check is made.
+// Reads "OnTop", "AngleType", "Precision" and "KeepHistory", in that order,
+// from the section "Turnwise"; a missing or unreadable value gives its
+// default. No range check is made.
 Settings ReadSettings(tw::ProfileStore& store);
 
 // Writes "Precision", "AngleType" and "OnTop", in that order, into the

@@ -2,10 +2,12 @@
 
 #include "app/Settings.h"
 #include "app/TerminationSignals.h"
+#include "history/HistoryStore.h"
 #include "platform/Help.h"
 #include "platform/MainWindow.h"
 #include "platform/MessageBox.h"
 #include "res/help/HelpTopics.h"
+#include "ui/History.h"
 #include "ui/TurnwiseDlg.h"
 
 #include <QApplication>
@@ -68,6 +70,8 @@ bool CTurnwiseApp::InitInstance() {
         UseSettingsFile(QString::fromUtf8(kMaker));
     }
 
+    // Declared before the window, which records into it until it closes.
+    CHistory history(DefaultHistoryPath());
     CTurnwiseDlg window;
     window.UseStandardDialogs();
     tw::SetMainWindow(&window);
@@ -78,6 +82,8 @@ bool CTurnwiseApp::InitInstance() {
 
     const Settings stored = ReadSettings(*m_profileStore);
     window.SetSettings(stored.precision, stored.angleType, stored.onTop);
+    history.SetKeep(stored.keepHistory != 0);
+    window.SetHistory(&history);
     window.DoModal();
 
     Settings held;

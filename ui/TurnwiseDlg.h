@@ -15,6 +15,8 @@
 #include <QIcon>
 #include <functional>
 
+class CHistory;
+class CHistoryWindow;
 class COperandEdit;
 class QMenu;
 class QTabWidget;
@@ -43,11 +45,15 @@ public:
     // About box, both opened over this window.
     void UseStandardDialogs();
 
+    // Where successful operations are recorded and what Ctrl+H and the
+    // History item show. Until set, nothing is recorded and they open nothing.
+    void SetHistory(CHistory* history) { m_history = history; }
+
     // The window's calculator fields, as of the last exchange.
     const CalcState& State() const { return m_state; }
 
-    // The menu of the window's background: "&About Turnwise...". The caller
-    // owns it.
+    // The menu of the window's background: "&About Turnwise..." and
+    // "&History". The caller owns it.
     QMenu* CreateWindowMenu();
 
     // Runs operation `op` (as the inverse function when `inverse`) on the
@@ -74,6 +80,7 @@ private:
     void OnAbout();
     void OnHelp();
     void OnAlwaysOnTop();
+    void OnHistory();
     void OnPrecisionKillFocus();
     void ApplyStacking();
 
@@ -90,6 +97,8 @@ private:
     bool m_pagesSetUp = false;
     AskReflectAxes m_reflectAxesSource;
     std::function<void()> m_aboutOpener;
+    CHistory* m_history = nullptr;
+    CHistoryWindow* m_historyWindow = nullptr; // a child: made on first use
     // Declared last, so it stops watching the controls first.
     tw::ControlTips m_tips;
 };
