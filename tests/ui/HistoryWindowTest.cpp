@@ -7,6 +7,7 @@
 #include "ui/History.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <QLabel>
 #include <QListView>
 #include <QMenu>
@@ -221,6 +222,39 @@ TEST_F(HistoryWindowTest, TheBackgroundMenuOffersHistory) {
         item->trigger();
         ASSERT_NE(HistoryWindow(), nullptr);
         EXPECT_TRUE(HistoryWindow()->isVisible());
+    });
+}
+
+// The picture of the history window for the documentation,
+// history-window.png ("@2x" at scale 2). Written only when
+// TURNWISE_SCREENSHOT_DIR names a folder; docs/screenshots.sh makes it.
+TEST_F(HistoryWindowTest, Screenshot) {
+    const QString folder = qEnvironmentVariable("TURNWISE_SCREENSHOT_DIR");
+    if (folder.isEmpty()) {
+        GTEST_SKIP() << "TURNWISE_SCREENSHOT_DIR is not set";
+    }
+    Open([&] {
+        Type(kInputA, "1 2 3");
+        Type(kInputB, "4 5 6");
+        Post(CalcOp::Cross);
+        Post(CalcOp::Dot);
+        Post(CalcOp::Angle);
+        Type(kInputA, "0.5");
+        Click(kDegrees);
+        Post(CalcOp::Sin, true);
+        Type(kPrecision, "4");
+        QTest::keyClick(Edit(kPrecision), Qt::Key_Tab);
+        Post(CalcOp::Pi);
+        Type(kInputA, "3 4 12");
+        Post(CalcOp::Length);
+        Post(CalcOp::Normalise);
+        CHistoryWindow* shown = OpenHistory();
+        ASSERT_NE(shown, nullptr);
+        QTest::keyClick(shown->Entries(), Qt::Key_Up);
+        QTest::keyClick(shown->Entries(), Qt::Key_Return);
+        const QString scale = qApp->devicePixelRatio() > 1.5 ? QStringLiteral("@2x") : QString();
+        EXPECT_TRUE(shown->grab().save(QDir(folder).filePath(QStringLiteral("history-window") +
+                                                             scale + QStringLiteral(".png"))));
     });
 }
 

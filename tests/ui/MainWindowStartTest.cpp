@@ -147,7 +147,7 @@ TEST_F(MainWindowTest, AboutOpensFromTheButtonAndFromTheBackgroundMenu) {
         QApplication::sendEvent(&window, &rightClick);
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         ASSERT_NE(menu, nullptr);
-        ASSERT_EQ(menu->actions().size(), 1);
+        ASSERT_FALSE(menu->actions().isEmpty()); // About first, then the other windows
         EXPECT_EQ(menu->actions().front()->text(), "&About Turnwise...");
         menu->actions().front()->trigger();
         menu->close();
