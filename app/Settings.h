@@ -12,14 +12,23 @@ struct Settings {
     int angleType = 0;   // 0 radians, 1 degrees
     int onTop = 0;       // 1 keeps the main window above other windows
     int keepHistory = 1; // 0 records no calculation in the history
+    // The history window's place on the screen; none while the width or the
+    // height is 0 (it was never opened).
+    int historyLeft = 0;
+    int historyTop = 0;
+    int historyWidth = 0;
+    int historyHeight = 0;
 };
 
-// Reads "OnTop", "AngleType", "Precision" and "KeepHistory", in that order,
-// from the section "Turnwise"; a missing or unreadable value gives its
-// default. No range check is made.
+// Reads "OnTop", "AngleType", "Precision", "KeepHistory" and the history
+// window's "HistoryLeft", "HistoryTop", "HistoryWidth" and "HistoryHeight",
+// in that order, from the section "Turnwise"; a missing or unreadable value
+// gives its default. No range check is made.
 Settings ReadSettings(tw::ProfileStore& store);
 
-// Writes "Precision", "AngleType" and "OnTop", in that order, into the
-// section "Turnwise", and commits them to the store in one save. All three
-// are tried whatever the earlier ones gave; true when all three were stored.
+// Writes the history window's place when it has one ("HistoryHeight",
+// "HistoryWidth", "HistoryTop", "HistoryLeft"), then "Precision", "AngleType"
+// and "OnTop", in that order, into the section "Turnwise", and commits them
+// to the store in one save. Each is tried whatever the earlier ones gave;
+// true when all were stored. "KeepHistory" is never written.
 bool WriteSettings(tw::ProfileStore& store, const Settings& settings);

@@ -83,11 +83,19 @@ bool CTurnwiseApp::InitInstance() {
     const Settings stored = ReadSettings(*m_profileStore);
     window.SetSettings(stored.precision, stored.angleType, stored.onTop);
     history.SetKeep(stored.keepHistory != 0);
+    history.SetWindowPlace(
+        QRect(stored.historyLeft, stored.historyTop, stored.historyWidth, stored.historyHeight));
     window.SetHistory(&history);
     window.DoModal();
 
     Settings held;
     window.GetSettings(held.precision, held.angleType, held.onTop);
+    // The history window hides as the main window closes, leaving its place.
+    const QRect place = history.WindowPlace();
+    held.historyLeft = place.x();
+    held.historyTop = place.y();
+    held.historyWidth = place.width();
+    held.historyHeight = place.height();
     if (!WriteSettings(*m_profileStore, held)) {
         m_exitCode = 1;
         if (terminationSignals.Received()) {

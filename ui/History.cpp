@@ -112,7 +112,7 @@ void CHistory::Replace(std::vector<HistoryEntry> kept) {
     endResetModel();
 }
 
-bool CHistory::Delete(std::vector<int> rows) {
+bool CHistory::Delete(const std::vector<int>& rows) {
     Load();
     // The file's entries to delete, by their lines, one removal each: two
     // entries with the same line (the same calculation in the same

@@ -10,6 +10,7 @@
 #include "history/HistoryStore.h"
 
 #include <QAbstractListModel>
+#include <QRect>
 #include <QString>
 #include <optional>
 #include <string>
@@ -47,12 +48,18 @@ public:
 
     // Removes the entries of `rows` (from the file too). False, with
     // LastError(), when the file could not be rewritten; nothing is removed.
-    bool Delete(std::vector<int> rows);
+    bool Delete(const std::vector<int>& rows);
     // Removes every entry: the file is emptied.
     bool Clear();
     const QString& LastError() const { return m_lastError; }
 
     const std::string& Path() const { return m_store.Path(); }
+
+    // Where the history window stands, kept here between its openings and
+    // from run to run (the application stores it with the settings). An
+    // empty rectangle: where the window system puts it.
+    void SetWindowPlace(const QRect& place) { m_windowPlace = place; }
+    const QRect& WindowPlace() const { return m_windowPlace; }
 
     // The entry's line as the history window shows it; its time (local) as
     // the tooltip.
@@ -80,4 +87,5 @@ private:
     std::size_t m_corruptLines = 0;
     QString m_readError;
     QString m_lastError;
+    QRect m_windowPlace;
 };

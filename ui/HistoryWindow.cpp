@@ -14,6 +14,7 @@
 #include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSortFilterProxyModel>
 #include <QVBoxLayout>
@@ -59,6 +60,7 @@ CHistoryWindow::CHistoryWindow(CHistory& history, CTurnwiseDlg& mainWindow)
     m_entries->setUniformItemSizes(true);
     m_entries->setFont(OperandFont(font().pointSizeF()));
     m_entries->installEventFilter(this);
+    mainWindow.installEventFilter(this);
 
     auto* copyResult = Button("Copy &result", "Copy result", this);
     auto* copyLine = Button("Copy l&ine", "Copy line", this);
@@ -120,6 +122,10 @@ void CHistoryWindow::Present() {
         notes << QStringLiteral("Recording is off (KeepHistory=0 in the settings file).");
     }
     Say(notes.join(QLatin1Char(' ')));
+    if (!m_placed) {
+        m_placed = true;
+        PlaceAsStored();
+    }
     show();
     raise();
     activateWindow();
@@ -127,6 +133,27 @@ void CHistoryWindow::Present() {
         SelectLast();
     }
     m_entries->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void CHistoryWindow::PlaceAsStored() {
+    // A stored place on no screen now (a monitor unplugged) is not taken.
+    const QRect place = m_history.WindowPlace();
+    if (place.width() <= 0 || place.height() <= 0) {
+        return;
+    }
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        if (screen->availableGeometry().intersects(place)) {
+            resize(place.size());
+            move(place.topLeft());
+            return;
+        }
+    }
+}
+
+void CHistoryWindow::hideEvent(QHideEvent* event) {
+    // The frame's top left and the inner size: what move and resize take.
+    m_history.SetWindowPlace(QRect(pos(), size()));
+    QWidget::hideEvent(event);
 }
 
 void CHistoryWindow::SelectLast() {
@@ -240,6 +267,11 @@ void CHistoryWindow::OnClear() {
 }
 
 bool CHistoryWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The main window closing (not being minimised, which the window system
+    // does) closes this one too; a child window would otherwise stay up.
+    if (watched == &m_mainWindow && event->type() == QEvent::Hide && !event->spontaneous()) {
+        hide();
+    }
     if (watched == m_entries && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Delete && key->modifiers() == Qt::NoModifier) {

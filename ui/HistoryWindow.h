@@ -34,6 +34,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void OnFilterChanged(const QString& text);
@@ -45,6 +46,8 @@ private:
     // The selected entries' rows in the history, in list order.
     std::vector<int> SelectedRows() const;
     void SelectLast();
+    // Takes the place the history keeps for the window, when it has one.
+    void PlaceAsStored();
     void Say(const QString& text);
 
     CHistory& m_history;
@@ -56,4 +59,5 @@ private:
     // The entry whose operands Enter gave back while its settings differ:
     // Enter on it again takes the settings too.
     int m_settingsOffered = -1;
+    bool m_placed = false;
 };

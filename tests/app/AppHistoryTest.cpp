@@ -3,6 +3,7 @@
 // at start.
 #include "AppFixture.h"
 #include "history/HistoryStore.h"
+#include "ui/HistoryWindow.h"
 
 #include <QTemporaryDir>
 
@@ -93,6 +94,42 @@ TEST_F(AppTest, AFailingHistorySaysSoOnceAndTheProgramGoesOn) {
     EXPECT_EQ(boxes[0].text, "Could not save the history!");
     EXPECT_EQ(boxes[0].helpId, 0);
     EXPECT_EQ(record.writes.size(), 3u); // the settings were still saved
+}
+
+// The history window opens where it was last run, and its place is stored
+// only once it has one: a run that never opened it writes the three
+// settings alone.
+TEST_F(AppTest, TheHistoryWindowsPlaceIsKeptFromRunToRun) {
+    const DataHome home;
+    StoreRecord record;
+    Run(record, [](CTurnwiseDlg& window) { Click(window, kExit); });
+    EXPECT_EQ(record.writes, (std::vector<QString>{"Precision", "AngleType", "OnTop"}));
+
+    record.writes.clear();
+    const QRect place(40, 50, 500, 300);
+    Run(record, [&](CTurnwiseDlg& window) {
+        QTest::keyClick(window.GetDlgItemAs<QLineEdit>(kInputA), Qt::Key_H, Qt::ControlModifier);
+        auto* shown = window.findChild<CHistoryWindow*>();
+        ASSERT_NE(shown, nullptr);
+        shown->resize(place.size());
+        shown->move(place.topLeft());
+        Click(window, kExit); // the history window closes with it
+        EXPECT_FALSE(shown->isVisible());
+    });
+    EXPECT_EQ(record.writes,
+              (std::vector<QString>{"HistoryHeight", "HistoryWidth", "HistoryTop", "HistoryLeft",
+                                    "Precision", "AngleType", "OnTop"}));
+    EXPECT_EQ(QRect(record.values["HistoryLeft"], record.values["HistoryTop"],
+                    record.values["HistoryWidth"], record.values["HistoryHeight"]),
+              place);
+
+    Run(record, [&](CTurnwiseDlg& window) {
+        QTest::keyClick(window.GetDlgItemAs<QLineEdit>(kInputA), Qt::Key_H, Qt::ControlModifier);
+        auto* shown = window.findChild<CHistoryWindow*>();
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(QRect(shown->pos(), shown->size()), place);
+        Click(window, kExit);
+    });
 }
 
 } // namespace
