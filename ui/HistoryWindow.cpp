@@ -107,24 +107,26 @@ CHistoryWindow::CHistoryWindow(CHistory& history, CTurnwiseDlg& mainWindow)
 }
 
 void CHistoryWindow::Present() {
-    m_history.Load();
-    QStringList notes;
-    if (!m_history.ReadError().isEmpty()) {
-        notes << QStringLiteral("Could not read the history: ") + m_history.ReadError();
-    }
-    if (const std::size_t corrupt = m_history.CorruptLines(); corrupt != 0) {
-        notes << QStringLiteral("%1 %2 of the history file could not be read and %3 skipped.")
-                     .arg(corrupt)
-                     .arg(corrupt == 1 ? QStringLiteral("line") : QStringLiteral("lines"))
-                     .arg(corrupt == 1 ? QStringLiteral("was") : QStringLiteral("were"));
-    }
-    if (!m_history.Keep()) {
-        notes << QStringLiteral("Recording is off (KeepHistory=0 in the settings file).");
-    }
-    Say(notes.join(QLatin1Char(' ')));
-    if (!m_placed) {
-        m_placed = true;
+    // The first time: the file is read, what the reading met is said, and
+    // the window takes its stored place.
+    if (!m_presented) {
+        m_presented = true;
         PlaceAsStored();
+        m_history.Load();
+        QStringList notes;
+        if (!m_history.ReadError().isEmpty()) {
+            notes << QStringLiteral("Could not read the history: ") + m_history.ReadError();
+        }
+        if (const std::size_t corrupt = m_history.CorruptLines(); corrupt != 0) {
+            notes << QStringLiteral("%1 %2 of the history file could not be read and %3 skipped.")
+                         .arg(corrupt)
+                         .arg(corrupt == 1 ? QStringLiteral("line") : QStringLiteral("lines"))
+                         .arg(corrupt == 1 ? QStringLiteral("was") : QStringLiteral("were"));
+        }
+        if (!m_history.Keep()) {
+            notes << QStringLiteral("Recording is off (KeepHistory=0 in the settings file).");
+        }
+        Say(notes.join(QLatin1Char(' ')));
     }
     show();
     raise();

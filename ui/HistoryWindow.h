@@ -59,5 +59,5 @@ private:
     // The entry whose operands Enter gave back while its settings differ:
     // Enter on it again takes the settings too.
     int m_settingsOffered = -1;
-    bool m_placed = false;
+    bool m_presented = false;
 };
