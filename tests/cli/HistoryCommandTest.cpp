@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <vector>
 
@@ -127,11 +128,21 @@ TEST_F(HistoryCommandTest, NoHistoryIsEmptyAndAnUnreadableOneExitsThree) {
     EXPECT_EQ(ran.out, "");
     EXPECT_EQ(ran.err, "");
 
-    fs::create_directories(file); // a folder where the file should be
-    ran = Calc("history");
-    EXPECT_EQ(ran.status, 3);
-    EXPECT_EQ(ran.err, "turnwise-calc: cannot read the history: " + file.string() +
-                           ": not a regular file\n");
+    // A folder, or a FIFO nobody writes to (read without waiting on it).
+    for (const bool fifo : {false, true}) {
+        SCOPED_TRACE(fifo ? "FIFO" : "folder");
+        fs::remove_all(file);
+        fs::create_directories(file.parent_path());
+        if (fifo) {
+            ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+        } else {
+            fs::create_directories(file);
+        }
+        ran = Calc("history");
+        EXPECT_EQ(ran.status, 3);
+        EXPECT_EQ(ran.err, "turnwise-calc: cannot read the history: " + file.string() +
+                               ": not a regular file\n");
+    }
 }
 
 TEST_F(HistoryCommandTest, OutputThatCannotBeWrittenExitsThree) {
