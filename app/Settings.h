@@ -1,4 +1,6 @@
-// The stored settings and how they are read and written.
+// The stored settings and how they are read and written: the window's three,
+// written back when it closes, and those only a person sets in the settings
+// file, read and never written.
 #pragma once
 
 namespace tw {
@@ -6,13 +8,20 @@ class ProfileStore;
 }
 
 struct Settings {
-    int precision = 2; // the most figures shown after the decimal point
-    int angleType = 0; // 0 radians, 1 degrees
-    int onTop = 0;     // 1 keeps the main window above other windows
+    int precision = 2;   // the most figures shown after the decimal point
+    int angleType = 0;   // 0 radians, 1 degrees
+    int onTop = 0;       // 1 keeps the main window above other windows
+    int keepHistory = 1; // 0 records no calculation in the history
+    // The history window's place on the screen; none while the width or the
+    // height is 0 (it was never opened).
+    int historyLeft = 0;
+    int historyTop = 0;
+    int historyWidth = 0;
+    int historyHeight = 0;
 
     // The 3D view window's place, size (0: none kept) and view. Read when
     // the view is first opened and written only when it has been, so a run
-    // without the view reads and writes the three settings above alone.
+    // without the view reads and writes none of them.
     bool viewKept = false; // the view fields below are to be written
     int viewLeft = 0;
     int viewTop = 0;
@@ -23,17 +32,20 @@ struct Settings {
     int viewZoom = 100; // percent
 };
 
-// Reads "OnTop", "AngleType" and "Precision", in that order, from the section
-// "Turnwise"; a missing or unreadable value gives its default. No range
-// check is made.
+// Reads "OnTop", "AngleType", "Precision", "KeepHistory" and the history
+// window's "HistoryLeft", "HistoryTop", "HistoryWidth" and "HistoryHeight",
+// in that order, from the section "Turnwise"; a missing or unreadable value
+// gives its default. No range check is made.
 Settings ReadSettings(tw::ProfileStore& store);
 
 // Reads the 3D view's settings ("ViewLeft" ... "ViewZoom") into `settings`,
 // the same way.
 void ReadViewSettings(tw::ProfileStore& store, Settings& settings);
 
-// Writes "Precision", "AngleType" and "OnTop", in that order, into the
-// section "Turnwise" (after the 3D view's settings when `viewKept`), and
-// commits them to the store in one save. All are tried whatever the earlier
-// ones gave; true when all were stored.
+// Writes the 3D view's settings when `viewKept`, the history window's place
+// when it has one ("HistoryHeight", "HistoryWidth", "HistoryTop",
+// "HistoryLeft"), then "Precision", "AngleType" and "OnTop", in that order,
+// into the section "Turnwise", and commits them to the store in one save.
+// Each is tried whatever the earlier ones gave; true when all were stored.
+// "KeepHistory" is never written.
 bool WriteSettings(tw::ProfileStore& store, const Settings& settings);

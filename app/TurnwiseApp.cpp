@@ -2,10 +2,12 @@
 
 #include "app/Settings.h"
 #include "app/TerminationSignals.h"
+#include "history/HistoryStore.h"
 #include "platform/Help.h"
 #include "platform/MainWindow.h"
 #include "platform/MessageBox.h"
 #include "res/help/HelpTopics.h"
+#include "ui/History.h"
 #include "ui/TurnwiseDlg.h"
 #include "ui/view/ViewHost.h"
 
@@ -69,6 +71,8 @@ bool CTurnwiseApp::InitInstance() {
         UseSettingsFile(QString::fromUtf8(kMaker));
     }
 
+    // Declared before the window, which records into it until it closes.
+    CHistory history(DefaultHistoryPath());
     CTurnwiseDlg window;
     window.UseStandardDialogs();
     tw::SetMainWindow(&window);
@@ -85,6 +89,10 @@ bool CTurnwiseApp::InitInstance() {
         return ViewSettings{view.viewLeft, view.viewTop,   view.viewWidth, view.viewHeight,
                             view.viewYaw,  view.viewPitch, view.viewZoom};
     });
+    history.SetKeep(stored.keepHistory != 0);
+    history.SetWindowPlace(
+        QRect(stored.historyLeft, stored.historyTop, stored.historyWidth, stored.historyHeight));
+    window.SetHistory(&history);
     window.DoModal();
 
     Settings held;
@@ -99,6 +107,12 @@ bool CTurnwiseApp::InitInstance() {
         held.viewPitch = view->pitch;
         held.viewZoom = view->zoom;
     }
+    // The history window hides as the main window closes, leaving its place.
+    const QRect place = history.WindowPlace();
+    held.historyLeft = place.x();
+    held.historyTop = place.y();
+    held.historyWidth = place.width();
+    held.historyHeight = place.height();
     if (!WriteSettings(*m_profileStore, held)) {
         m_exitCode = 1;
         if (terminationSignals.Received()) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -14,7 +15,7 @@ struct OptionName {
     bool takesValue;
 };
 
-constexpr std::array<OptionName, 10> kOptions{{
+constexpr std::array<OptionName, 12> kOptions{{
     {"--precision", true},
     {"--degrees", false},
     {"--inverse", false},
@@ -23,6 +24,8 @@ constexpr std::array<OptionName, 10> kOptions{{
     {"--scalar-last", false},
     {"--format", true},
     {"--batch", false},
+    {"--json", false},
+    {"--last", true},
     {"--help", false},
     {"--version", false},
 }};
@@ -112,12 +115,31 @@ UsageError TooManyOperands(const OperationDescription& op,
     return UsageError{reason + " left over"};
 }
 
+// A count of entries: digits alone; a count too large for size_t is held
+// at its largest, which is all of them.
+std::optional<std::size_t> ParseCount(std::string_view text) {
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    std::size_t count = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') {
+            return std::nullopt;
+        }
+        const auto digit = static_cast<std::size_t>(c - '0');
+        count = count > (SIZE_MAX - digit) / 10 ? SIZE_MAX : count * 10 + digit;
+    }
+    return count;
+}
+
 } // namespace
 
 Command ParseArguments(std::span<const std::string_view> args) {
     CalcRequest request;
     bool batch = false;
     bool anythingButBatch = false;
+    ShowHistory history;
+    bool historyOption = false;
     std::vector<std::string_view> positionals;
     bool optionsEnded = false;
 
@@ -169,6 +191,19 @@ Command ParseArguments(std::span<const std::string_view> args) {
             batch = true;
             continue;
         }
+        if (name == "--json") {
+            history.json = true;
+            historyOption = true;
+            continue;
+        }
+        if (name == "--last") {
+            history.last = ParseCount(*value);
+            if (!history.last) {
+                return UsageError{"--last '" + std::string(*value) + "' is not a count"};
+            }
+            historyOption = true;
+            continue;
+        }
         anythingButBatch = true;
         if (name == "--degrees") {
             request.degrees = true;
@@ -204,6 +239,15 @@ Command ParseArguments(std::span<const std::string_view> args) {
         }
     }
 
+    if (!positionals.empty() && positionals[0] == "history") {
+        if (batch || anythingButBatch || positionals.size() > 1) {
+            return UsageError{"history takes only --json and --last"};
+        }
+        return history;
+    }
+    if (historyOption) {
+        return UsageError{"--json and --last go with history"};
+    }
     if (batch) {
         if (anythingButBatch || !positionals.empty()) {
             return UsageError{"--batch takes no other arguments"};

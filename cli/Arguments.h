@@ -2,11 +2,14 @@
 //   turnwise-calc [--precision N] [--degrees] [--inverse] [--axes AXES]
 //                 [--order SEQ] [--scalar-last] [--format FORM] OP [A [B]]
 //   turnwise-calc --batch
+//   turnwise-calc history [--json] [--last N]
 //   turnwise-calc --help | --version
 #pragma once
 
 #include "cli/CalcRequest.h"
 
+#include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -15,11 +18,17 @@
 struct ShowHelp {};
 struct ShowVersion {};
 struct RunBatch {};
+// Print the window's stored history: text columns, or with `json` the lines
+// as stored; with `last`, only that many of the newest entries.
+struct ShowHistory {
+    bool json = false;
+    std::optional<std::size_t> last;
+};
 struct UsageError {
     std::string reason;
 };
 
-using Command = std::variant<CalcRequest, RunBatch, ShowHelp, ShowVersion, UsageError>;
+using Command = std::variant<CalcRequest, RunBatch, ShowHistory, ShowHelp, ShowVersion, UsageError>;
 
 // `args` excludes the program name. Up to a "--", an argument that begins
 // with "--" and a letter is an option wherever it stands, as is "-h"; any

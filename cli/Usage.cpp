@@ -12,6 +12,7 @@ std::string ShortUsage() {
     return "Usage: turnwise-calc [--precision N] [--degrees] [--inverse] [--axes AXES]\n"
            "                     [--order SEQ] [--scalar-last] [--format FORM] OP [A [B]]\n"
            "       turnwise-calc --batch\n"
+           "       turnwise-calc history [--json] [--last N]\n"
            "       turnwise-calc --help | --version\n";
 }
 
@@ -39,6 +40,11 @@ std::string FullUsage() {
         "the scalar 0 and '1  2' the vector (1, 0, 2); '+5', ' 1', '1,5', an empty\n"
         "operand, 'inf' and 'nan' are of no kind. Options count anywhere before '--';\n"
         "after the operation, other arguments that begin with '-' are operands.\n"
+        "\nHistory: 'turnwise-calc history' prints the history the Turnwise window\n"
+        "keeps of its calculations, oldest first, each entry's time (UTC) and its\n"
+        "line as the window's History lists it. The file is\n"
+        "$XDG_DATA_HOME/quillfen/Turnwise/history.jsonl (by default under\n"
+        "~/.local/share). The command line itself records nothing.\n"
         "\nOptions:\n"
         "  --precision N  most figures shown after the decimal point (default 2;\n"
         "                 above 9 is taken as 9, below 0 shows integer parts)\n"
@@ -72,13 +78,17 @@ std::string FullUsage() {
         "                 3025 to 3030 for quaternion to from-euler)\n"
         "                 or {\"invalid\": REASON}. Blank lines are skipped; a line\n"
         "                 over 64 MiB is answered {\"invalid\": \"line too long\"}\n"
+        "  --json         with history: print the entries as stored, one JSON\n"
+        "                 object a line, in the fields --batch reads (it ignores\n"
+        "                 \"time\" and \"result\"), so they can be computed again\n"
+        "  --last N       with history: only the newest N entries\n"
         "  --help         show this text\n"
         "  --version      show the version\n"
         "\nExit status: 0 success, 1 operands of no accepted kind (or, for the\n"
         "rotation forms, of the kind but no rotation) or a result the --format\n"
-        "cannot hold, 2 usage error, 3 input could not be read or output written;\n"
-        "a batch stopped by SIGINT or SIGTERM writes every answer computed and exits\n"
-        "128 + the signal number.\n";
+        "cannot hold, 2 usage error, 3 input or the history could not be read or\n"
+        "output written; a batch stopped by SIGINT or SIGTERM writes every answer\n"
+        "computed and exits 128 + the signal number.\n";
     return text;
 }
 

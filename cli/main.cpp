@@ -4,9 +4,11 @@
 #include "cli/ExitStatus.h"
 #include "cli/FdInput.h"
 #include "cli/FdOutputBuffer.h"
+#include "cli/HistoryCommand.h"
 #include "cli/SingleShot.h"
 #include "cli/StopSignals.h"
 #include "cli/Usage.h"
+#include "history/HistoryStore.h"
 
 #include <cstring>
 #include <iostream>
@@ -59,6 +61,8 @@ int main(int argc, char** argv) {
     int status = kExitSuccess;
     if (const auto* request = std::get_if<CalcRequest>(&command)) {
         status = RunSingleShot(*request, out, std::cerr);
+    } else if (const auto* history = std::get_if<ShowHistory>(&command)) {
+        status = RunHistoryCommand(*history, DefaultHistoryPath(), out, std::cerr);
     } else if (std::holds_alternative<ShowHelp>(command)) {
         out << FullUsage();
     } else {

@@ -12,6 +12,7 @@ for scale in 1 2; do
   QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$scale" TURNWISE_SCREENSHOT_DIR="$PWD/docs" \
     xvfb-run -a -s "-screen 0 1280x1024x24" sh -c "
       '$build/tests/ui/test_main_window' --gtest_filter='MainWindowScreenshotTest.*' &&
+      '$build/tests/ui/test_history_window' --gtest_filter='HistoryWindowTest.Screenshot' &&
       '$build/tests/dialogs/test_dialogs' --gtest_filter='Screenshots.*' &&
       '$build/tests/view/test_view' --gtest_filter='ViewScreenshots.*'" >/dev/null
 done

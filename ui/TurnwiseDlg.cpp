@@ -6,6 +6,8 @@
 #include "platform/UpDownControl.h"
 #include "res/templates/Icons.h"
 #include "res/templates/MainWindowTemplate.h"
+#include "ui/History.h"
+#include "ui/HistoryWindow.h"
 #include "ui/MainWindowTooltips.h"
 #include "ui/OperandEdit.h"
 #include "ui/OperandFont.h"
@@ -20,6 +22,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QWindow>
 #include <string>
@@ -33,7 +36,8 @@ constexpr int kOperandMaxValues = 10;
 constexpr int kLowestPrecision = 0;
 constexpr int kHighestPrecision = 9;
 constexpr const char* kAboutItemText = "&About Turnwise...";
-constexpr const char* kViewItemText = "&3D view";
+constexpr const char* kViewItemText = "&3D view\tF3";
+constexpr const char* kHistoryItemText = "&History\tCtrl+H";
 
 // The radio buttons' index as the engine's unit: 0 radians, any other value
 // (1, or -1 when neither button is checked) degrees.
@@ -61,6 +65,9 @@ CTurnwiseDlg::CTurnwiseDlg(QWidget* parent)
     OnClicked(kAbout, [this] { OnAbout(); });
     OnClicked(kHelp, [this] { OnHelp(); });
     OnClicked(kOnTop, [this] { OnAlwaysOnTop(); });
+    // Anywhere in the window, whichever control has the focus.
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_H), this), &QShortcut::activated, this,
+            [this] { OnHistory(); });
 }
 
 CTurnwiseDlg::~CTurnwiseDlg() {
@@ -173,13 +180,19 @@ void CTurnwiseDlg::OnOperationRequested(CalcOp op, bool inverse) {
     UpdateData(true);
     OperationInputs inputs;
     inputs.inverse = inverse;
-    inputs.askReflectAxes = m_reflectAxesSource;
+    std::optional<ReflectAxes> axesGiven; // kept with the history entry
+    if (m_reflectAxesSource) {
+        inputs.askReflectAxes = [this, &axesGiven] { return *(axesGiven = m_reflectAxesSource()); };
+    }
     if (const std::optional<CalcError> error = RunOperation(op, m_state, inputs)) {
         tw::ShowMessageBox(QString::fromStdString(error->message), error->helpId, this);
         return;
     }
     UpdateData(false);
     m_view.Update(ShownOperands());
+    if (m_history != nullptr) {
+        m_history->Record(op, inverse, m_state, axesGiven, this);
+    }
 }
 
 void CTurnwiseDlg::OnMoveToA() {
@@ -248,6 +261,16 @@ void CTurnwiseDlg::OnAlwaysOnTop() {
     m_tips.Describe();
 }
 
+void CTurnwiseDlg::OnHistory() {
+    if (m_history == nullptr) {
+        return;
+    }
+    if (m_historyWindow == nullptr) {
+        m_historyWindow = new CHistoryWindow(*m_history, *this);
+    }
+    m_historyWindow->Present();
+}
+
 void CTurnwiseDlg::ApplyStacking() {
     Qt::WindowFlags flags = windowFlags();
     flags.setFlag(Qt::WindowStaysOnTopHint, m_state.onTop != 0);
@@ -282,6 +305,8 @@ QMenu* CTurnwiseDlg::CreateWindowMenu() {
     auto* menu = new QMenu(this);
     connect(menu->addAction(QString::fromUtf8(kAboutItemText)), &QAction::triggered, this,
             [this] { OnAbout(); });
+    connect(menu->addAction(QString::fromUtf8(kHistoryItemText)), &QAction::triggered, this,
+            [this] { OnHistory(); });
     connect(menu->addAction(QString::fromUtf8(kViewItemText)), &QAction::triggered, this,
             [this] { OnView(); });
     return menu;
@@ -296,7 +321,7 @@ bool CTurnwiseDlg::eventFilter(QObject* watched, QEvent* event) {
 
 void CTurnwiseDlg::contextMenuEvent(QContextMenuEvent* event) {
     // A right click on the window's background (or on a control without a
-    // menu of its own) offers the About item.
+    // menu of its own) offers the About and History items.
     QMenu* menu = CreateWindowMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());

@@ -16,6 +16,8 @@
 #include <QIcon>
 #include <functional>
 
+class CHistory;
+class CHistoryWindow;
 class COperandEdit;
 class QMenu;
 class QTabWidget;
@@ -44,6 +46,10 @@ public:
     // About box, both opened over this window.
     void UseStandardDialogs();
 
+    // Where successful operations are recorded and what Ctrl+H and the
+    // History item show. Until set, nothing is recorded and they open nothing.
+    void SetHistory(CHistory* history) { m_history = history; }
+
     // The window's calculator fields, as of the last exchange.
     const CalcState& State() const { return m_state; }
 
@@ -51,8 +57,8 @@ public:
     // window's menu).
     CViewHost& View() { return m_view; }
 
-    // The menu of the window's background: "&About Turnwise...", "&3D view".
-    // The caller owns it.
+    // The menu of the window's background: "&About Turnwise...", "&History",
+    // "&3D view". The caller owns it.
     QMenu* CreateWindowMenu();
 
     // Runs operation `op` (as the inverse function when `inverse`) on the
@@ -79,6 +85,7 @@ private:
     void OnAbout();
     void OnHelp();
     void OnAlwaysOnTop();
+    void OnHistory();
     void OnPrecisionKillFocus();
     void ApplyStacking();
     void OnView();
@@ -98,6 +105,8 @@ private:
     AskReflectAxes m_reflectAxesSource;
     std::function<void()> m_aboutOpener;
     CViewHost m_view;
+    CHistory* m_history = nullptr;
+    CHistoryWindow* m_historyWindow = nullptr; // a child: made on first use
     // Declared last, so it stops watching the controls first.
     tw::ControlTips m_tips;
 };

@@ -11,7 +11,9 @@
 namespace app_test {
 namespace {
 
-const std::vector<QString> kReadOrder = {"OnTop", "AngleType", "Precision"};
+const std::vector<QString> kReadOrder = {"OnTop",        "AngleType",    "Precision",
+                                         "KeepHistory",  "HistoryLeft",  "HistoryTop",
+                                         "HistoryWidth", "HistoryHeight"};
 const std::vector<QString> kWriteOrder = {"Precision", "AngleType", "OnTop"};
 
 TEST_F(AppTest, FirstRunCreatesTheSettingsFileWithTheValuesTheWindowHeld) {

@@ -158,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{{"--axes", "X", "reflect", "1 2 3"}, "axes 'X' are not letters from xyz"},
         RefusalCase{{"--bogus", "pi"}, "unknown option '--bogus' (the options are --precision, "
                     "--degrees, --inverse, --axes, --order, --scalar-last, --format, --batch, "
-                    "--help and --version)"},
+                    "--json, --last, --help and --version)"},
         RefusalCase{{"--order", "xxy", "euler", "1 0 0 1"},
                     "order 'xxy' is not an Euler sequence: three letters from xyz, none twice in "
                     "a row, all lower case or all upper case"},
@@ -194,7 +194,16 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{{"add", "1", "2", "3"},
                     "too many operands: add reads only A and B, so '3' is left over"},
         RefusalCase{{"pi", "--", "--degrees"},
-                    "too many operands: pi reads none, so '--degrees' is left over"}));
+                    "too many operands: pi reads none, so '--degrees' is left over"},
+        // The history takes its own options alone.
+        RefusalCase{{"history", "--degrees"}, "history takes only --json and --last"},
+        RefusalCase{{"history", "--batch"}, "history takes only --json and --last"},
+        RefusalCase{{"history", "5"}, "history takes only --json and --last"},
+        RefusalCase{{"history", "--last", "-1"}, "--last '-1' is not a count"},
+        RefusalCase{{"history", "--last=2x"}, "--last '2x' is not a count"},
+        RefusalCase{{"history", "--last"}, "--last needs a value"},
+        RefusalCase{{"pi", "--json"}, "--json and --last go with history"},
+        RefusalCase{{"--batch", "--last", "3"}, "--json and --last go with history"}));
 // clang-format on
 
 TEST(CalcArguments, FormatIsPlainUnlessNamedAnywhereBeforeTheOperands) {
@@ -233,6 +242,27 @@ TEST(CalcArgumentForms, TakeTheEulerOrderAndTheScalarLast) {
     const Command inline_ = Parse({"--order=yxy", "euler", "1 0 0 1"});
     ASSERT_TRUE(std::holds_alternative<CalcRequest>(inline_));
     EXPECT_EQ(std::get<CalcRequest>(inline_).order, "yxy");
+}
+
+TEST(CalcArguments, HistoryWithItsOptionsInAnyOrder) {
+    struct Case {
+        std::vector<std::string_view> args;
+        bool json;
+        std::optional<std::size_t> last;
+    };
+    const Case cases[] = {
+        {{"history"}, false, std::nullopt},
+        {{"--json", "history"}, true, std::nullopt},
+        {{"history", "--last", "0", "--json"}, true, 0},
+        {{"history", "--last=99999999999999999999999"}, false, SIZE_MAX},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        const Command command = Parse(c.args);
+        ASSERT_TRUE(std::holds_alternative<ShowHistory>(command));
+        EXPECT_EQ(std::get<ShowHistory>(command).json, c.json);
+        EXPECT_EQ(std::get<ShowHistory>(command).last, c.last);
+    }
 }
 
 } // namespace

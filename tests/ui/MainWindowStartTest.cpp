@@ -147,7 +147,7 @@ TEST_F(MainWindowTest, AboutOpensFromTheButtonAndFromTheBackgroundMenu) {
         QApplication::sendEvent(&window, &rightClick);
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         ASSERT_NE(menu, nullptr);
-        ASSERT_EQ(menu->actions().size(), 2); // About, then 3D view
+        ASSERT_EQ(menu->actions().size(), 3); // About, History, 3D view
         EXPECT_EQ(menu->actions().front()->text(), "&About Turnwise...");
         menu->actions().front()->trigger();
         menu->close();

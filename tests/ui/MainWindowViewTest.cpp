@@ -39,10 +39,10 @@ TEST_F(MainWindowTest, TheBackgroundMenuOffersTheViewBesideAbout) {
     Open([&] {
         const std::unique_ptr<QMenu> menu(window.CreateWindowMenu());
         const QList<QAction*> actions = menu->actions();
-        ASSERT_EQ(actions.size(), 2);
+        ASSERT_EQ(actions.size(), 3);
         EXPECT_EQ(actions[0]->text(), "&About Turnwise...");
-        EXPECT_EQ(actions[1]->text(), "&3D view");
-        actions[1]->trigger();
+        EXPECT_EQ(actions[2]->text(), "&3D view\tF3");
+        actions[2]->trigger();
         ASSERT_NE(window.View().Window(), nullptr);
         EXPECT_TRUE(window.View().Window()->isVisible());
     });

@@ -1,0 +1,151 @@
+#include "history/HistoryEntry.h"
+
+#include "engine/OperationTable.h"
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+
+SettingsUsed SettingsUsedBy(CalcOp op) {
+    SettingsUsed used;
+    switch (op) {
+    case CalcOp::Angle:
+    case CalcOp::Convert:
+        used.angleUnit = true;
+        break;
+    case CalcOp::Sin:
+    case CalcOp::Cos:
+    case CalcOp::Tan:
+        used.angleUnit = true;
+        used.inverse = true;
+        break;
+    case CalcOp::Reflect:
+        used.reflectAxes = true;
+        break;
+    default:
+        break;
+    }
+    return used;
+}
+
+namespace {
+
+bool ReadsB(const OperationDescription& op) {
+    for (const Pairing& pair : op.pairs) {
+        if (pair.b != OperandKind::None) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string AxesLetters(const ReflectAxes& axes) {
+    std::string letters;
+    if (axes.x) {
+        letters += 'x';
+    }
+    if (axes.y) {
+        letters += 'y';
+    }
+    if (axes.z) {
+        letters += 'z';
+    }
+    return letters;
+}
+
+// "cross" as the window names it: "Cross".
+std::string DisplayName(const std::string& name) {
+    std::string shown = name;
+    if (!shown.empty() && shown[0] >= 'a' && shown[0] <= 'z') {
+        shown[0] = static_cast<char>(shown[0] - 'a' + 'A');
+    }
+    return shown;
+}
+
+constexpr int kDefaultPrecision = 2;
+constexpr const char* kGap = "   ";
+
+} // namespace
+
+HistoryEntry MakeHistoryEntry(CalcOp op, bool inverse, const CalcState& state,
+                              const std::optional<ReflectAxes>& axes, std::string time) {
+    HistoryEntry entry;
+    entry.time = std::move(time);
+    const OperationDescription* description = FindOperation(op);
+    entry.op = description != nullptr ? std::string(description->name) : std::string();
+    if (description != nullptr && !description->pairs.empty()) {
+        entry.a = state.aText;
+        if (ReadsB(*description)) {
+            entry.b = state.bText;
+        }
+    }
+    entry.precision = state.precision;
+    const SettingsUsed used = SettingsUsedBy(op);
+    if (used.angleUnit) {
+        entry.angleUnit = state.angleType;
+    }
+    if (used.inverse) {
+        entry.inverse = inverse;
+    }
+    if (used.reflectAxes) {
+        entry.axes = AxesLetters(axes.value_or(ReflectAxes{}));
+    }
+    entry.result = state.resultText;
+    return entry;
+}
+
+std::string HistoryTimeNow() {
+    using namespace std::chrono;
+    const auto now = system_clock::now();
+    const std::time_t seconds = system_clock::to_time_t(now);
+    const auto millis = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
+    std::tm utc{};
+    gmtime_r(&seconds, &utc);
+    char text[64];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", utc.tm_year + 1900,
+                  utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec,
+                  static_cast<int>(millis));
+    return text;
+}
+
+std::string HistorySettingsText(const HistoryEntry& entry) {
+    std::string text;
+    const auto add = [&text](const std::string& part) {
+        text += text.empty() ? "" : ", ";
+        text += part;
+    };
+    if (entry.angleUnit) {
+        add(*entry.angleUnit == AngleUnit::Degrees ? "degrees" : "radians");
+    }
+    if (entry.inverse.value_or(false)) {
+        add("inverse");
+    }
+    if (entry.axes) {
+        add(entry.axes->empty() ? "no axes" : "axes " + *entry.axes);
+    }
+    if (entry.precision != kDefaultPrecision) {
+        add("precision " + std::to_string(entry.precision));
+    }
+    return text;
+}
+
+std::string HistoryLineText(const HistoryEntry& entry) {
+    std::string text = DisplayName(entry.op);
+    const OperationDescription* description = FindOperation(entry.op);
+    // An operation that reads nothing shows no A, whatever a line holds.
+    if (description == nullptr || !description->pairs.empty()) {
+        text += kGap;
+        text += "A: " + entry.a;
+    }
+    if (entry.b) {
+        text += kGap;
+        text += "B: " + *entry.b;
+    }
+    text += kGap;
+    text += "= " + entry.result;
+    const std::string settings = HistorySettingsText(entry);
+    if (!settings.empty()) {
+        text += kGap + settings;
+    }
+    return text;
+}

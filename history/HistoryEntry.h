@@ -1,0 +1,58 @@
+// One kept calculation of the window: when it ran, the operation, the
+// operands it read, the settings that shaped its result, and the Result text.
+// Plain C++: the command line reads the same entries without Qt.
+#pragma once
+
+#include "engine/AngleUnits.h"
+#include "engine/CalcOp.h"
+#include "engine/CalcState.h"
+#include "engine/Engine.h"
+
+#include <optional>
+#include <string>
+
+// The settings an operation's result depended on. Precision shapes every
+// result; the others only the operations that read them. A setting added to
+// the window gets a flag here and a row in SettingsUsedBy.
+struct SettingsUsed {
+    bool precision = true;
+    bool angleUnit = false;   // Angle, Sin, Cos, Tan, Convert
+    bool inverse = false;     // Sin, Cos, Tan
+    bool reflectAxes = false; // Reflect
+};
+
+SettingsUsed SettingsUsedBy(CalcOp op);
+
+struct HistoryEntry {
+    std::string time;             // UTC, "2024-05-01T10:15:00.123Z"
+    std::string op;               // the command-line name: "cross", "sin"
+    std::string a;                // A's text
+    std::optional<std::string> b; // B's text, when the operation reads B
+    int precision = 2;
+    std::optional<AngleUnit> angleUnit; // when the result depended on it
+    std::optional<bool> inverse;        // Sin, Cos, Tan
+    std::optional<std::string> axes;    // Reflect: the letters of the negated axes
+    std::string result;
+    // The entry's line as stored, without its line break; rewriting the file
+    // keeps a read entry's bytes as they were, fields of later versions and all.
+    std::string line;
+
+    bool operator==(const HistoryEntry&) const = default;
+};
+
+// The entry for operation `op` that has just succeeded on `state`, at `time`.
+// `axes` are the axes Reflect was given (none when it asked nobody).
+HistoryEntry MakeHistoryEntry(CalcOp op, bool inverse, const CalcState& state,
+                              const std::optional<ReflectAxes>& axes, std::string time);
+
+// The current time as stored in an entry: UTC with milliseconds.
+std::string HistoryTimeNow();
+
+// The entry as one line of text, the settings named where they mattered:
+// "Cross   A: 1 2 3   B: 4 5 6   = -3 6 -3", "Sin   A: 30   = 0.5   degrees",
+// "Pi   = 3.1416   precision 4". Precision is named when it is not 2.
+std::string HistoryLineText(const HistoryEntry& entry);
+
+// The settings part of HistoryLineText alone ("degrees, precision 4"); empty
+// when none is named.
+std::string HistorySettingsText(const HistoryEntry& entry);

@@ -1,0 +1,165 @@
+// `turnwise-calc history` run as a user would, on a history file the window
+// could have written: what it prints, what it says about bad lines, and that
+// the command line itself never records anything.
+#include "history/HistoryCodec.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <vector>
+
+#ifndef TURNWISE_CALC_PATH
+#error "TURNWISE_CALC_PATH must name the built turnwise-calc"
+#endif
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Ran {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string Quote(const std::string& text) {
+    std::string quoted = "'";
+    for (char c : text) {
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    }
+    return quoted + "'";
+}
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+class HistoryCommandTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char name[] = "/tmp/turnwise-calc-history-XXXXXX";
+        ASSERT_NE(::mkdtemp(name), nullptr);
+        folder = name;
+        file = folder / "quillfen" / "Turnwise" / "history.jsonl";
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    void Store(const std::string& bytes) {
+        fs::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << bytes;
+    }
+
+    // Runs the program with the history under our folder; `pipeTo` runs
+    // another command on its output.
+    Ran Calc(const std::string& args, const std::string& pipeTo = "") {
+        std::string command =
+            "XDG_DATA_HOME=" + Quote(folder) + " " + Quote(TURNWISE_CALC_PATH) + " " + args;
+        if (!pipeTo.empty()) {
+            command += " | " + pipeTo;
+        }
+        command += " > " + Quote(folder / "out") + " 2> " + Quote(folder / "err");
+        Ran ran;
+        const int raw = std::system(command.c_str());
+        ran.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        ran.out = ReadFile(folder / "out");
+        ran.err = ReadFile(folder / "err");
+        return ran;
+    }
+
+    fs::path folder;
+    fs::path file;
+};
+
+const char* const kCross =
+    R"({"time":"2024-05-01T10:15:00.000Z","op":"cross","a":"1 2 3","b":"4 5 6","precision":2,"result":"-3 6 -3"})";
+const char* const kSin =
+    R"({"time":"2024-05-01T10:16:00.000Z","op":"sin","a":"0.5","precision":4,"degrees":true,"inverse":true,"result":"30"})";
+
+TEST_F(HistoryCommandTest, PrintsTextColumnsOrTheStoredLines) {
+    Store(std::string(kCross) + "\n" + kSin + "\n");
+    struct Case {
+        const char* args;
+        std::string out;
+    };
+    const Case cases[] = {
+        {"history",
+         "2024-05-01T10:15:00.000Z   Cross   A: 1 2 3   B: 4 5 6   = -3 6 -3\n"
+         "2024-05-01T10:16:00.000Z   Sin   A: 0.5   = 30   degrees, inverse, precision 4\n"},
+        {"history --json", std::string(kCross) + "\n" + kSin + "\n"},
+        {"history --last 1 --json", std::string(kSin) + "\n"},
+        {"history --last 0", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        const Ran ran = Calc(c.args);
+        EXPECT_EQ(ran.status, 0) << ran.err;
+        EXPECT_EQ(ran.out, c.out);
+        EXPECT_EQ(ran.err, "");
+    }
+}
+
+TEST_F(HistoryCommandTest, TheJsonLinesComputeAgainInBatchMode) {
+    Store(std::string(kCross) + "\n" + kSin + "\n");
+    const Ran ran = Calc("history --json", Quote(TURNWISE_CALC_PATH) + " --batch");
+    EXPECT_EQ(ran.status, 0) << ran.err;
+    EXPECT_EQ(ran.out, "{\"result\":\"-3 6 -3\"}\n{\"result\":\"30\"}\n");
+}
+
+TEST_F(HistoryCommandTest, UnreadableLinesAreSkippedAndCountedOnStderr) {
+    Store(std::string(kCross) + "\nnot json\n" + R"({"op":"sin")");
+    const Ran ran = Calc("history --json");
+    EXPECT_EQ(ran.status, 0);
+    EXPECT_EQ(ran.out, std::string(kCross) + "\n");
+    EXPECT_EQ(ran.err, "turnwise-calc: 2 lines of " + file.string() +
+                           " could not be read and were skipped\n");
+}
+
+TEST_F(HistoryCommandTest, NoHistoryIsEmptyAndAnUnreadableOneExitsThree) {
+    Ran ran = Calc("history");
+    EXPECT_EQ(ran.status, 0);
+    EXPECT_EQ(ran.out, "");
+    EXPECT_EQ(ran.err, "");
+
+    // A folder, or a FIFO nobody writes to (read without waiting on it).
+    for (const bool fifo : {false, true}) {
+        SCOPED_TRACE(fifo ? "FIFO" : "folder");
+        fs::remove_all(file);
+        fs::create_directories(file.parent_path());
+        if (fifo) {
+            ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+        } else {
+            fs::create_directories(file);
+        }
+        ran = Calc("history");
+        EXPECT_EQ(ran.status, 3);
+        EXPECT_EQ(ran.err, "turnwise-calc: cannot read the history: " + file.string() +
+                               ": not a regular file\n");
+    }
+}
+
+TEST_F(HistoryCommandTest, OutputThatCannotBeWrittenExitsThree) {
+    Store(std::string(kCross) + "\n");
+    const std::string command = "XDG_DATA_HOME=" + Quote(folder) + " " + Quote(TURNWISE_CALC_PATH) +
+                                " history > /dev/full 2> " + Quote(folder / "err");
+    const int raw = std::system(command.c_str());
+    EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 3);
+    EXPECT_EQ(ReadFile(folder / "err"),
+              "turnwise-calc: cannot write output: No space left on device\n");
+}
+
+TEST_F(HistoryCommandTest, TheCommandLineRecordsNothing) {
+    EXPECT_EQ(Calc("cross '1 2 3' '4 5 6'").out, "-3 6 -3\n");
+    EXPECT_EQ(Calc("--batch < /dev/null").status, 0);
+    Calc("history");
+    EXPECT_FALSE(fs::exists(file.parent_path()));
+}
+
+} // namespace

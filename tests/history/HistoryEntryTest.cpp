@@ -1,0 +1,127 @@
+// What an entry holds for each kind of operation, how it reads as a line of
+// the history window, and its JSON line both ways.
+#include "history/HistoryEntry.h"
+#include "engine/OperationTable.h"
+#include "history/HistoryCodec.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct EntryCase {
+    const char* name;
+    CalcOp op;
+    const char* a;
+    const char* b;
+    AngleUnit unit;
+    bool inverse;
+    std::optional<ReflectAxes> axes;
+    int precision;
+    const char* expectedLine;
+    const char* expectedJson;
+};
+
+// clang-format off
+const EntryCase kEntryCases[] = {
+    {"two operands, settings that did not matter left out", CalcOp::Cross, "1 2 3", "4 5 6",
+     AngleUnit::Degrees, true, std::nullopt, 2,
+     "Cross   A: 1 2 3   B: 4 5 6   = -3 6 -3",
+     R"({"time":"T","op":"cross","a":"1 2 3","b":"4 5 6","precision":2,"result":"-3 6 -3"})"},
+    {"one operand: B is not kept", CalcOp::Normalise, "3 0 0", "unread", AngleUnit::Radians,
+     false, std::nullopt, 4,
+     "Normalise   A: 3 0 0   = 1 0 0   precision 4",
+     R"({"time":"T","op":"normalise","a":"3 0 0","precision":4,"result":"1 0 0"})"},
+    {"unit and inverse of a scalar function", CalcOp::Sin, "0.5", "", AngleUnit::Degrees, true,
+     std::nullopt, 2,
+     "Sin   A: 0.5   = 30   degrees, inverse",
+     R"({"time":"T","op":"sin","a":"0.5","precision":2,"degrees":true,"inverse":true,"result":"30"})"},
+    {"the axes Reflect was given", CalcOp::Reflect, "1 2 3", "", AngleUnit::Degrees, false,
+     ReflectAxes{true, false, true}, 2,
+     "Reflect   A: 1 2 3   = -1 2 -3   axes xz",
+     R"({"time":"T","op":"reflect","a":"1 2 3","precision":2,"axes":"xz","result":"-1 2 -3"})"},
+    {"Reflect that asked nobody", CalcOp::Reflect, "1 2 3", "", AngleUnit::Radians, false,
+     std::nullopt, 2,
+     "Reflect   A: 1 2 3   = 1 2 3   no axes",
+     R"({"time":"T","op":"reflect","a":"1 2 3","precision":2,"axes":"","result":"1 2 3"})"},
+    {"an operation that reads nothing keeps no operands", CalcOp::Pi, "9", "9",
+     AngleUnit::Degrees, false, std::nullopt, 0,
+     "Pi   = 3   precision 0",
+     R"({"time":"T","op":"pi","a":"","precision":0,"result":"3"})"},
+};
+// clang-format on
+
+TEST(HistoryEntryTest, KeepsTheOperandsReadAndTheSettingsThatShapedTheResult) {
+    for (const EntryCase& c : kEntryCases) {
+        SCOPED_TRACE(c.name);
+        CalcState state;
+        state.aText = c.a;
+        state.bText = c.b;
+        state.angleType = c.unit;
+        state.precision = c.precision;
+        OperationInputs inputs;
+        inputs.inverse = c.inverse;
+        if (c.axes) {
+            inputs.askReflectAxes = [&c] { return *c.axes; };
+        }
+        ASSERT_FALSE(RunOperation(c.op, state, inputs));
+        const HistoryEntry entry = MakeHistoryEntry(c.op, c.inverse, state, c.axes, "T");
+        EXPECT_EQ(HistoryLineText(entry), c.expectedLine);
+        EXPECT_EQ(EncodeHistoryEntry(entry), c.expectedJson);
+
+        const std::optional<HistoryEntry> decoded = DecodeHistoryEntry(c.expectedJson);
+        ASSERT_TRUE(decoded);
+        HistoryEntry withLine = entry;
+        withLine.line = c.expectedJson;
+        EXPECT_EQ(*decoded, withLine);
+    }
+}
+
+TEST(HistoryEntryTest, TheTimeIsUtcWithMilliseconds) {
+    const std::string time = HistoryTimeNow();
+    ASSERT_EQ(time.size(), 24u) << time;
+    EXPECT_EQ(time.substr(0, 2), "20");
+    EXPECT_EQ(time[10], 'T');
+    EXPECT_EQ(time[19], '.');
+    EXPECT_EQ(time.back(), 'Z');
+}
+
+TEST(HistoryCodecTest, LinesThatAreNoEntryAreRefused) {
+    // clang-format off
+    const char* const lines[] = {
+        "",
+        "not json",
+        "[1, 2]",
+        R"({"time":"T","op":"add","a":"1","b":"2","precision":2,"result":"3")",       // torn
+        R"({"time":"T","op":"add","a":"1","b":"2","precision":2})",                   // no result
+        R"({"time":"T","op":"add","a":1,"precision":2,"result":"3"})",                // a not text
+        R"({"time":"T","op":"add","a":"1","precision":"2","result":"3"})",            // precision text
+        R"({"time":"T","op":"add","a":"1","precision":2.5,"result":"3"})",            // not whole
+        R"({"time":"T","op":"sin","a":"1","precision":2,"degrees":1,"result":"3"})",  // not bool
+        R"({"time":"T","op":"add","a":"1","b":null,"precision":2,"result":"3"})",
+        "{\"time\":\"T\",\"op\":\"add\",\"a\":\"\xff\",\"precision\":2,\"result\":\"3\"}", // not UTF-8
+    };
+    // clang-format on
+    for (const char* line : lines) {
+        SCOPED_TRACE(line);
+        EXPECT_FALSE(DecodeHistoryEntry(line));
+    }
+}
+
+TEST(HistoryCodecTest, LaterFieldsAreIgnoredAndHugePrecisionsHeldAtIntsEnds) {
+    const auto entry = DecodeHistoryEntry(
+        R"({"time":"T","op":"add","a":"1","b":"2","precision":99999999999,"eulerOrder":"zyx","result":"3"})");
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->precision, INT32_MAX);
+    EXPECT_EQ(entry->b, "2");
+}
+
+TEST(HistoryCodecTest, BytesThatAreNotUtf8AreReplacedNotThrown) {
+    HistoryEntry entry;
+    entry.op = "add";
+    entry.a = "1\xff";
+    const std::string line = EncodeHistoryEntry(entry);
+    EXPECT_NE(line.find("1\xef\xbf\xbd"), std::string::npos) << line;
+    EXPECT_TRUE(DecodeHistoryEntry(line));
+}
+
+} // namespace

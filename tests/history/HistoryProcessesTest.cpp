@@ -1,0 +1,173 @@
+// The history file shared with other processes: real children append while
+// they are killed, while another appends, and while the file is compacted.
+#include "HistoryTestFolder.h"
+#include "history/HistoryCodec.h"
+#include "history/HistoryStore.h"
+
+#include <chrono>
+#include <csignal>
+#include <fstream>
+#include <map>
+#include <numeric>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace history_test {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Runs `work` in a child process, which ends with status 0 when it returns
+// true, 1 otherwise.
+pid_t StartChild(const std::function<bool()>& work) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::_exit(work() ? 0 : 1);
+    }
+    return pid;
+}
+
+int WaitFor(pid_t pid) {
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 1000 + WTERMSIG(status);
+}
+
+// Appends entries `first`, `first + 1`, ... with B naming the writer.
+bool AppendRun(const std::string& path, const std::string& writer, int first, int count) {
+    HistoryStore store(path);
+    for (int n = first; n < first + count; ++n) {
+        if (!store.Append(Numbered(n, writer))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The A operands each writer (B) appended, in file order.
+std::map<std::string, std::vector<int>> ByWriter(const HistoryRead& read) {
+    std::map<std::string, std::vector<int>> writers;
+    for (const HistoryEntry& entry : read.entries) {
+        writers[entry.b.value_or("")].push_back(std::stoi(entry.a));
+    }
+    return writers;
+}
+
+std::vector<int> Numbers(int first, int count) {
+    std::vector<int> numbers(static_cast<std::size_t>(count));
+    std::iota(numbers.begin(), numbers.end(), first);
+    return numbers;
+}
+
+using HistoryProcessesTest = HistoryFolder;
+
+TEST_F(HistoryProcessesTest, AKillDuringManyAppendsLeavesEveryCompleteLineIntact) {
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        std::filesystem::remove_all(std::filesystem::path(path).parent_path());
+        const pid_t child = StartChild([&] { return AppendRun(path, "k", 0, 1 << 30); });
+        // Killed once it is well under way, at no point it chose.
+        HistoryStore reader(path);
+        const auto deadline = std::chrono::steady_clock::now() + 10s;
+        while (reader.Read().entries.size() < 500u + 300u * round &&
+               std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(1ms);
+        }
+        ::kill(child, SIGKILL);
+        EXPECT_EQ(WaitFor(child), 1000 + SIGKILL);
+
+        const HistoryRead read = reader.Read();
+        EXPECT_EQ(read.corruptLines, 0u);
+        ASSERT_GE(read.entries.size(), 500u);
+        // Every entry up to the last one written, none lost or repeated.
+        EXPECT_EQ(ByWriter(read)["k"], Numbers(0, static_cast<int>(read.entries.size())));
+    }
+}
+
+TEST_F(HistoryProcessesTest, TwoProcessesAppendingAtOnceLoseNothing) {
+    constexpr int kEach = 3000;
+    const pid_t first = StartChild([&] { return AppendRun(path, "first", 0, kEach); });
+    const pid_t second = StartChild([&] { return AppendRun(path, "second", 0, kEach); });
+    EXPECT_EQ(WaitFor(first), 0);
+    EXPECT_EQ(WaitFor(second), 0);
+
+    const HistoryRead read = HistoryStore(path).Read();
+    EXPECT_EQ(read.corruptLines, 0u);
+    std::map<std::string, std::vector<int>> writers = ByWriter(read);
+    EXPECT_EQ(writers["first"], Numbers(0, kEach));
+    EXPECT_EQ(writers["second"], Numbers(0, kEach));
+}
+
+// Compaction replaces the file while another process appends to it: every
+// entry appended meanwhile is among the newest and must be in the new file.
+TEST_F(HistoryProcessesTest, EntriesAppendedDuringCompactionAreKept) {
+    HistoryStore store(path);
+    ASSERT_TRUE(store.Append(Numbered(0, "old")));
+    std::string bytes;
+    for (int n = 1; n <= 12000; ++n) {
+        bytes += EncodeHistoryEntry(Numbered(n, "old")) + "\n";
+    }
+    {
+        std::ofstream out(path, std::ios::binary | std::ios::app);
+        out << bytes;
+    }
+    constexpr int kAppended = 2000;
+    const pid_t appender = StartChild([&] { return AppendRun(path, "new", 0, kAppended); });
+    for (int rewrite = 0; rewrite < 30; ++rewrite) {
+        ASSERT_TRUE(
+            store.Rewrite([](const HistoryEntry&) { return true; }, HistoryStore::kKeptEntries))
+            << store.Error();
+    }
+    EXPECT_EQ(WaitFor(appender), 0);
+
+    const HistoryRead read = store.Read();
+    EXPECT_EQ(read.corruptLines, 0u);
+    const std::vector<int> appended = ByWriter(read)["new"];
+    EXPECT_EQ(appended.size(), std::size_t{kAppended});
+    EXPECT_EQ(appended, Numbers(0, kAppended));
+}
+
+// A reader never sees half a compaction: every read while the file is being
+// rewritten finds either the whole old file or the whole new one.
+TEST_F(HistoryProcessesTest, ReadersSeeTheOldFileOrTheNewNeverAMix) {
+    HistoryStore store(path);
+    ASSERT_TRUE(store.Append(Numbered(0)));
+    std::string bytes;
+    for (int n = 1; n <= 12000; ++n) {
+        bytes += EncodeHistoryEntry(Numbered(n)) + "\n";
+    }
+    {
+        std::ofstream out(path, std::ios::binary | std::ios::app);
+        out << bytes;
+    }
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t reader = StartChild([&] {
+        HistoryStore own(path);
+        ::close(ready[0]);
+        ::write(ready[1], "r", 1);
+        ::close(ready[1]);
+        for (;;) {
+            const HistoryRead read = own.Read();
+            if (read.corruptLines != 0 ||
+                !(read.entries.size() == 12001u || read.entries.size() == 10000u)) {
+                return false;
+            }
+            if (read.entries.size() == 10000u) {
+                return read.entries.front().a == "2001" && read.entries.back().a == "12000";
+            }
+        }
+    });
+    ::close(ready[1]);
+    char signal = 0;
+    ASSERT_EQ(::read(ready[0], &signal, 1), 1);
+    ::close(ready[0]);
+    ASSERT_TRUE(store.CompactIfLong());
+    EXPECT_EQ(WaitFor(reader), 0);
+}
+
+} // namespace
+} // namespace history_test

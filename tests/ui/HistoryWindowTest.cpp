@@ -1,0 +1,262 @@
+// The history from the main window, driven by keys and clicks: recording,
+// Ctrl+H and the History item, the filter, giving an entry back, copying,
+// deleting and clearing.
+#include "ui/HistoryWindow.h"
+#include "MainWindowFixture.h"
+#include "history/HistoryStore.h"
+#include "ui/History.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QLabel>
+#include <QListView>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <fstream>
+
+namespace mainwindow_test {
+namespace {
+
+class HistoryWindowTest : public MainWindowTest {
+protected:
+    HistoryWindowTest() : history(folder.path().toStdString() + "/history.jsonl") {
+        window.SetHistory(&history);
+    }
+
+    CHistoryWindow* HistoryWindow() { return window.findChild<CHistoryWindow*>(); }
+
+    // Opens the history with Ctrl+H from the A box and waits for it.
+    CHistoryWindow* OpenHistory() {
+        QTest::keyClick(Edit(kInputA), Qt::Key_H, Qt::ControlModifier);
+        CHistoryWindow* shown = HistoryWindow();
+        EXPECT_NE(shown, nullptr);
+        if (shown != nullptr) {
+            EXPECT_TRUE(QTest::qWaitFor([shown] { return QApplication::activeWindow() == shown; }));
+        }
+        return shown;
+    }
+
+    QStringList Rows(CHistoryWindow* shown) {
+        QStringList rows;
+        QAbstractItemModel* model = shown->Entries()->model();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            rows << model->index(row, 0).data().toString();
+        }
+        return rows;
+    }
+
+    QPushButton* HistoryButton(CHistoryWindow* shown, const char* name) {
+        for (QPushButton* button : shown->findChildren<QPushButton*>()) {
+            if (button->accessibleName() == QString::fromUtf8(name)) {
+                return button;
+            }
+        }
+        ADD_FAILURE() << "no button " << name;
+        return nullptr;
+    }
+
+    HistoryRead Stored() { return HistoryStore(history.Path()).Read(); }
+
+    QTemporaryDir folder;
+    CHistory history;
+};
+
+TEST_F(HistoryWindowTest, EachSuccessfulOperationIsRecordedAndAFailureIsNot) {
+    Open([&] {
+        Type(kInputA, "1 2 3");
+        Type(kInputB, "4 5 6");
+        Post(CalcOp::Cross);
+        Post(CalcOp::Angle); // reads the angle unit
+        Type(kInputB, "1 2 3 4");
+        Post(CalcOp::Dot); // fails
+        Type(kInputA, "0.5");
+        Click(kDegrees);
+        Post(CalcOp::Sin, true);
+    });
+    ASSERT_EQ(boxes.size(), 1u);
+    const HistoryRead read = Stored();
+    ASSERT_EQ(read.entries.size(), 3u);
+    EXPECT_EQ(HistoryLineText(read.entries[0]), "Cross   A: 1 2 3   B: 4 5 6   = -3 6 -3");
+    EXPECT_EQ(HistoryLineText(read.entries[1]), "Angle   A: 1 2 3   B: 4 5 6   = 0.23   radians");
+    EXPECT_EQ(HistoryLineText(read.entries[2]), "Sin   A: 0.5   = 30   degrees, inverse");
+}
+
+TEST_F(HistoryWindowTest, CtrlHOpensOneWindowThatListsFiltersAndGivesBack) {
+    {
+        std::ofstream corrupt(history.Path());
+        corrupt << "not an entry\n";
+    }
+    Open([&] {
+        Type(kInputA, "1 2 3");
+        Type(kInputB, "4 5 6");
+        Post(CalcOp::Cross);
+        Type(kInputA, "90");
+        Click(kDegrees);
+        Post(CalcOp::Sin);
+
+        CHistoryWindow* shown = OpenHistory();
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->accessibleName(), "History");
+        EXPECT_EQ(shown->Filter()->accessibleName(), "Filter");
+        EXPECT_EQ(shown->Entries()->accessibleName(), "Entries");
+        EXPECT_EQ(Rows(shown), (QStringList{"Cross   A: 1 2 3   B: 4 5 6   = -3 6 -3",
+                                            "Sin   A: 90   = 1   degrees"}));
+        EXPECT_EQ(shown->Status()->text(),
+                  "1 line of the history file could not be read and was skipped.");
+        EXPECT_EQ(shown->Entries()->currentIndex().row(), 1); // the newest
+
+        // New results appear while it is open.
+        Post(CalcOp::Pi);
+        EXPECT_EQ(Rows(shown).size(), 3);
+
+        // Typing narrows the list; Enter goes on to it and gives the entry back.
+        QTest::keyClick(shown, Qt::Key_F, Qt::AltModifier);
+        EXPECT_TRUE(shown->Filter()->hasFocus());
+        QTest::keyClicks(shown->Filter(), "CROSS");
+        EXPECT_EQ(Rows(shown), QStringList{"Cross   A: 1 2 3   B: 4 5 6   = -3 6 -3"});
+        QTest::keyClick(shown->Filter(), Qt::Key_Return);
+        ASSERT_TRUE(shown->Entries()->hasFocus());
+        Edit(kInputA)->setText("9");
+        Edit(kInputB)->setText("9");
+        QTest::keyClick(shown->Entries(), Qt::Key_Return);
+        EXPECT_EQ(Text(kInputA), "1 2 3");
+        EXPECT_EQ(Text(kInputB), "4 5 6");
+        EXPECT_EQ(shown->Status()->text(), "A and B were given back.");
+
+        // Ctrl+H again raises the same window.
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }));
+        QTest::keyClick(Edit(kInputB), Qt::Key_H, Qt::ControlModifier);
+        EXPECT_EQ(window.findChildren<CHistoryWindow*>().size(), 1);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == shown; }));
+        shown->close();
+        EXPECT_FALSE(shown->isVisible());
+    });
+}
+
+TEST_F(HistoryWindowTest, SettingsThatDifferAreTakenOnlyOnASecondEnter) {
+    Open([&] {
+        Type(kInputA, "30");
+        Click(kDegrees);
+        Type(kPrecision, "4");
+        QTest::keyClick(Edit(kPrecision), Qt::Key_Tab);
+        Post(CalcOp::Sin);
+        Click(kRadians);
+        Type(kPrecision, "2");
+        QTest::keyClick(Edit(kPrecision), Qt::Key_Tab);
+        Type(kInputA, "7");
+
+        CHistoryWindow* shown = OpenHistory();
+        ASSERT_NE(shown, nullptr);
+        QTest::keyClick(shown->Entries(), Qt::Key_Return);
+        EXPECT_EQ(Text(kInputA), "30");
+        EXPECT_TRUE(Button(kRadians)->isChecked());
+        EXPECT_EQ(shown->Status()->text(), "A and B were given back. It was computed with "
+                                           "degrees, precision 4: press Enter again to take "
+                                           "these settings too.");
+        QTest::keyClick(shown->Entries(), Qt::Key_Return);
+        EXPECT_TRUE(Button(kDegrees)->isChecked());
+        EXPECT_EQ(Text(kPrecision), "4");
+        window.activateWindow();
+        Type(kInputA, "90");
+        Post(CalcOp::Sin);
+        EXPECT_EQ(Text(kResult), "1"); // in degrees, at precision 4
+        Post(CalcOp::Pi);
+        EXPECT_EQ(Text(kResult), "3.1416");
+    });
+}
+
+TEST_F(HistoryWindowTest, CopyDeleteAndClearWorkOnTheSelection) {
+    Open([&] {
+        Type(kInputA, "3 4 0");
+        Post(CalcOp::Length);
+        Post(CalcOp::Normalise);
+        Post(CalcOp::Pi);
+        CHistoryWindow* shown = OpenHistory();
+        ASSERT_NE(shown, nullptr);
+
+        QTest::mouseClick(HistoryButton(shown, "Copy result"), Qt::LeftButton);
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), "3.14");
+        QTest::keyClick(shown->Entries(), Qt::Key_Up);
+        QTest::keyClick(shown->Entries(), Qt::Key_Up, Qt::ShiftModifier);
+        QTest::mouseClick(HistoryButton(shown, "Copy line"), Qt::LeftButton);
+        EXPECT_EQ(QGuiApplication::clipboard()->text(),
+                  "Length   A: 3 4 0   = 5\nNormalise   A: 3 4 0   = 0.6 0.8 0");
+        QTest::mouseClick(HistoryButton(shown, "Copy result"), Qt::LeftButton);
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), "5\n0.6 0.8 0");
+
+        // Delete takes the selected entries from the list and the file.
+        QTest::mouseClick(HistoryButton(shown, "Delete"), Qt::LeftButton);
+        EXPECT_EQ(Rows(shown), QStringList{"Pi   = 3.14"});
+        EXPECT_EQ(Stored().entries.size(), 1u);
+        EXPECT_EQ(shown->Status()->text(), "2 entries deleted.");
+
+        // Clear asks first: No keeps everything, Yes empties the file.
+        for (const auto answer : {QMessageBox::No, QMessageBox::Yes}) {
+            QTimer::singleShot(0, [answer] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                ASSERT_NE(box, nullptr);
+                EXPECT_EQ(box->text(), "Clear the whole history? It cannot be brought back.");
+                QTest::mouseClick(box->button(answer), Qt::LeftButton);
+            });
+            QTest::mouseClick(HistoryButton(shown, "Clear history"), Qt::LeftButton);
+        }
+        EXPECT_TRUE(Rows(shown).isEmpty());
+        EXPECT_TRUE(Stored().entries.empty());
+        EXPECT_TRUE(std::filesystem::exists(history.Path()));
+    });
+}
+
+TEST_F(HistoryWindowTest, TheBackgroundMenuOffersHistory) {
+    Open([&] {
+        std::unique_ptr<QMenu> menu(window.CreateWindowMenu());
+        QAction* item = nullptr;
+        for (QAction* action : menu->actions()) {
+            if (action->text() == "&History\tCtrl+H") {
+                item = action;
+            }
+        }
+        ASSERT_NE(item, nullptr);
+        item->trigger();
+        ASSERT_NE(HistoryWindow(), nullptr);
+        EXPECT_TRUE(HistoryWindow()->isVisible());
+    });
+}
+
+// The picture of the history window for the documentation,
+// history-window.png ("@2x" at scale 2). Written only when
+// TURNWISE_SCREENSHOT_DIR names a folder; docs/screenshots.sh makes it.
+TEST_F(HistoryWindowTest, Screenshot) {
+    const QString folder = qEnvironmentVariable("TURNWISE_SCREENSHOT_DIR");
+    if (folder.isEmpty()) {
+        GTEST_SKIP() << "TURNWISE_SCREENSHOT_DIR is not set";
+    }
+    Open([&] {
+        Type(kInputA, "1 2 3");
+        Type(kInputB, "4 5 6");
+        Post(CalcOp::Cross);
+        Post(CalcOp::Dot);
+        Post(CalcOp::Angle);
+        Type(kInputA, "0.5");
+        Click(kDegrees);
+        Post(CalcOp::Sin, true);
+        Type(kPrecision, "4");
+        QTest::keyClick(Edit(kPrecision), Qt::Key_Tab);
+        Post(CalcOp::Pi);
+        Type(kInputA, "3 4 12");
+        Post(CalcOp::Length);
+        Post(CalcOp::Normalise);
+        CHistoryWindow* shown = OpenHistory();
+        ASSERT_NE(shown, nullptr);
+        QTest::keyClick(shown->Entries(), Qt::Key_Up);
+        QTest::keyClick(shown->Entries(), Qt::Key_Return);
+        const QString scale = qApp->devicePixelRatio() > 1.5 ? QStringLiteral("@2x") : QString();
+        EXPECT_TRUE(shown->grab().save(QDir(folder).filePath(QStringLiteral("history-window") +
+                                                             scale + QStringLiteral(".png"))));
+    });
+}
+
+} // namespace
+} // namespace mainwindow_test

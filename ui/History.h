@@ -1,0 +1,91 @@
+// The history of the window's calculations as the window holds it: records
+// each successful operation to the history file as it happens, and lists
+// the entries for the history window, read from the file the first time
+// they are shown (never at start-up).
+//
+// A write that fails is said once per run ("Could not save the history!");
+// the entries the file refused stay listed until the program ends.
+#pragma once
+
+#include "history/HistoryStore.h"
+
+#include <QAbstractListModel>
+#include <QRect>
+#include <QString>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QWidget;
+
+class CHistory : public QAbstractListModel {
+    Q_OBJECT
+
+public:
+    // Keeps the history in the file at `path` (DefaultHistoryPath() for the
+    // program).
+    explicit CHistory(std::string path, QObject* parent = nullptr);
+
+    // Whether operations are recorded (the setting KeepHistory); on until set.
+    void SetKeep(bool keep) { m_keep = keep; }
+    bool Keep() const { return m_keep; }
+
+    // Records operation `op`, which has just succeeded on `state` with the
+    // inverse flag `inverse` and Reflect's `axes`. A failed write shows the
+    // message box over `messageParent` the first time in the run.
+    void Record(CalcOp op, bool inverse, const CalcState& state,
+                const std::optional<ReflectAxes>& axes, QWidget* messageParent);
+
+    // Reads the file the first time it is called; later calls do nothing.
+    void Load();
+
+    // As of the load: the lines skipped, and why the file could not be read
+    // (empty when it could).
+    std::size_t CorruptLines() const { return m_corruptLines; }
+    const QString& ReadError() const { return m_readError; }
+
+    const HistoryEntry& Entry(int row) const;
+
+    // Removes the entries of `rows` (from the file too). False, with
+    // LastError(), when the file could not be rewritten; nothing is removed.
+    bool Delete(const std::vector<int>& rows);
+    // Removes every entry: the file is emptied.
+    bool Clear();
+    const QString& LastError() const { return m_lastError; }
+
+    const std::string& Path() const { return m_store.Path(); }
+
+    // Where the history window stands, kept here between its openings and
+    // from run to run (the application stores it with the settings). An
+    // empty rectangle: where the window system puts it.
+    void SetWindowPlace(const QRect& place) { m_windowPlace = place; }
+    const QRect& WindowPlace() const { return m_windowPlace; }
+
+    // The entry's line as the history window shows it; its time (local) as
+    // the tooltip.
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+
+private:
+    struct Row {
+        HistoryEntry entry;
+        bool saved = true; // false: the file refused it, it lives here alone
+    };
+
+    void Insert(Row row);
+    void CompactLater();
+    // The list becomes the file's entries `kept`, then the unsaved ones.
+    void Replace(std::vector<HistoryEntry> kept);
+
+    HistoryStore m_store;
+    bool m_keep = true;
+    bool m_loaded = false;
+    bool m_saveFailureShown = false;
+    bool m_compactionQueued = false;
+    std::vector<Row> m_rows;                  // once loaded
+    std::vector<HistoryEntry> m_unsavedEarly; // refused by the file before the load
+    std::size_t m_corruptLines = 0;
+    QString m_readError;
+    QString m_lastError;
+    QRect m_windowPlace;
+};
