@@ -22,6 +22,12 @@ std::string EncodeHistoryEntry(const HistoryEntry& entry) {
     if (entry.axes) {
         object["axes"] = *entry.axes;
     }
+    if (entry.order) {
+        object["order"] = *entry.order;
+    }
+    if (entry.scalarLast) {
+        object["scalar_last"] = *entry.scalarLast;
+    }
     object["result"] = entry.result;
     // Replace, not throw: a stray byte in an operand must not cost the entry.
     return object.dump(-1, ' ', false, Json::error_handler_t::replace);
@@ -84,6 +90,18 @@ std::optional<HistoryEntry> DecodeHistoryEntry(std::string_view text) {
             return std::nullopt;
         }
         entry.axes = axes->get<std::string>();
+    }
+    if (const auto order = object.find("order"); order != object.end()) {
+        if (!order->is_string()) {
+            return std::nullopt;
+        }
+        entry.order = order->get<std::string>();
+    }
+    if (const auto scalarLast = object.find("scalar_last"); scalarLast != object.end()) {
+        if (!scalarLast->is_boolean()) {
+            return std::nullopt;
+        }
+        entry.scalarLast = scalarLast->get<bool>();
     }
     entry.line = std::string(text);
     return entry;

@@ -22,6 +22,15 @@ SettingsUsed SettingsUsedBy(CalcOp op) {
     case CalcOp::Reflect:
         used.reflectAxes = true;
         break;
+    case CalcOp::Euler:
+    case CalcOp::FromEuler:
+        used.angleUnit = true;
+        used.eulerOrder = true;
+        break;
+    case CalcOp::Quaternion:
+    case CalcOp::FromQuaternion:
+        used.scalarLast = true;
+        break;
     default:
         break;
     }
@@ -53,11 +62,14 @@ std::string AxesLetters(const ReflectAxes& axes) {
     return letters;
 }
 
-// "cross" as the window names it: "Cross".
+// "cross" as the window names it: "Cross"; "from-euler": "From euler".
 std::string DisplayName(const std::string& name) {
     std::string shown = name;
     if (!shown.empty() && shown[0] >= 'a' && shown[0] <= 'z') {
         shown[0] = static_cast<char>(shown[0] - 'a' + 'A');
+    }
+    for (char& c : shown) {
+        c = c == '-' ? ' ' : c;
     }
     return shown;
 }
@@ -89,6 +101,12 @@ HistoryEntry MakeHistoryEntry(CalcOp op, bool inverse, const CalcState& state,
     }
     if (used.reflectAxes) {
         entry.axes = AxesLetters(axes.value_or(ReflectAxes{}));
+    }
+    if (used.eulerOrder) {
+        entry.order = state.eulerOrder;
+    }
+    if (used.scalarLast) {
+        entry.scalarLast = state.scalarLast;
     }
     entry.result = state.resultText;
     return entry;
@@ -122,6 +140,12 @@ std::string HistorySettingsText(const HistoryEntry& entry) {
     }
     if (entry.axes) {
         add(entry.axes->empty() ? "no axes" : "axes " + *entry.axes);
+    }
+    if (entry.order) {
+        add("order " + *entry.order);
+    }
+    if (entry.scalarLast.value_or(false)) {
+        add("scalar last");
     }
     if (entry.precision != kDefaultPrecision) {
         add("precision " + std::to_string(entry.precision));

@@ -19,6 +19,8 @@ struct SettingsUsed {
     bool angleUnit = false;   // Angle, Sin, Cos, Tan, Convert
     bool inverse = false;     // Sin, Cos, Tan
     bool reflectAxes = false; // Reflect
+    bool eulerOrder = false;  // Euler, From Euler
+    bool scalarLast = false;  // Quaternion, From quaternion
 };
 
 SettingsUsed SettingsUsedBy(CalcOp op);
@@ -32,6 +34,8 @@ struct HistoryEntry {
     std::optional<AngleUnit> angleUnit; // when the result depended on it
     std::optional<bool> inverse;        // Sin, Cos, Tan
     std::optional<std::string> axes;    // Reflect: the letters of the negated axes
+    std::optional<std::string> order;   // Euler, From Euler: the Euler sequence
+    std::optional<bool> scalarLast;     // Quaternion, From quaternion
     std::string result;
     // The entry's line as stored, without its line break; rewriting the file
     // keeps a read entry's bytes as they were, fields of later versions and all.

@@ -9,13 +9,18 @@ namespace {
 const std::vector<QString> kViewKeys = {"ViewLeft", "ViewTop",   "ViewWidth", "ViewHeight",
                                         "ViewYaw",  "ViewPitch", "ViewZoom"};
 
+// The settings every start reads: the window's and the history's.
+const std::vector<QString> kStartKeys = {"OnTop",        "AngleType",    "Precision",
+                                         "KeepHistory",  "HistoryLeft",  "HistoryTop",
+                                         "HistoryWidth", "HistoryHeight"};
+
 TEST_F(AppTest, TheViewsSettingsAreReadWhenItOpensAndWrittenAfterward) {
     StoreRecord record;
     record.values = {{"ViewYaw", -60}, {"ViewPitch", 35},  {"ViewZoom", 150},  {"ViewLeft", 30},
                      {"ViewTop", 40},  {"ViewWidth", 450}, {"ViewHeight", 380}};
     Run(record, [&](CTurnwiseDlg& window) {
         // Nothing of the view is read at start.
-        EXPECT_EQ(record.reads, (std::vector<QString>{"OnTop", "AngleType", "Precision"}));
+        EXPECT_EQ(record.reads, kStartKeys);
         QTest::keyClick(window.GetDlgItemAs<QLineEdit>(kInputA), Qt::Key_F3);
         CViewWindow* view = window.View().Window();
         ASSERT_NE(view, nullptr);
@@ -26,7 +31,7 @@ TEST_F(AppTest, TheViewsSettingsAreReadWhenItOpensAndWrittenAfterward) {
         QTest::keyClick(view->View(), Qt::Key_Right);
         Click(window, kExit);
     });
-    std::vector<QString> reads = {"OnTop", "AngleType", "Precision"};
+    std::vector<QString> reads = kStartKeys;
     reads.insert(reads.end(), kViewKeys.begin(), kViewKeys.end());
     EXPECT_EQ(record.reads, reads);
     std::vector<QString> writes(kViewKeys.rbegin(), kViewKeys.rend());

@@ -19,6 +19,8 @@ struct EntryCase {
     int precision;
     const char* expectedLine;
     const char* expectedJson;
+    const char* order = "xyz";
+    bool scalarLast = false;
 };
 
 // clang-format off
@@ -47,6 +49,16 @@ const EntryCase kEntryCases[] = {
      AngleUnit::Degrees, false, std::nullopt, 0,
      "Pi   = 3   precision 0",
      R"({"time":"T","op":"pi","a":"","precision":0,"result":"3"})"},
+    {"the Euler sequence and the unit of Euler", CalcOp::Euler, "0 0 1 1.5707963267948966", "",
+     AngleUnit::Degrees, false, std::nullopt, 0,
+     "Euler   A: 0 0 1 1.5707963267948966   = 90 0 0   degrees, order ZYX, precision 0",
+     R"({"time":"T","op":"euler","a":"0 0 1 1.5707963267948966","precision":0,"degrees":true,"order":"ZYX","result":"90 0 0"})",
+     "ZYX"},
+    {"the quaternion order of From quaternion", CalcOp::FromQuaternion, "0 0 0 1", "",
+     AngleUnit::Degrees, false, std::nullopt, 2,
+     "From quaternion   A: 0 0 0 1   = 0 1 0 0   scalar last",
+     R"({"time":"T","op":"from-quaternion","a":"0 0 0 1","precision":2,"scalar_last":true,"result":"0 1 0 0"})",
+     "xyz", true},
 };
 // clang-format on
 
@@ -58,6 +70,8 @@ TEST(HistoryEntryTest, KeepsTheOperandsReadAndTheSettingsThatShapedTheResult) {
         state.bText = c.b;
         state.angleType = c.unit;
         state.precision = c.precision;
+        state.eulerOrder = c.order;
+        state.scalarLast = c.scalarLast;
         OperationInputs inputs;
         inputs.inverse = c.inverse;
         if (c.axes) {
