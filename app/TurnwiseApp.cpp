@@ -78,10 +78,14 @@ bool CTurnwiseApp::InitInstance() {
 
     const Settings stored = ReadSettings(*m_profileStore);
     window.SetSettings(stored.precision, stored.angleType, stored.onTop);
+    window.SetFormSettings(stored.eulerOrder, stored.scalarLast != 0);
     window.DoModal();
 
     Settings held;
     window.GetSettings(held.precision, held.angleType, held.onTop);
+    bool scalarLast = false;
+    window.GetFormSettings(held.eulerOrder, scalarLast);
+    held.scalarLast = scalarLast ? 1 : 0;
     if (!WriteSettings(*m_profileStore, held)) {
         m_exitCode = 1;
         if (terminationSignals.Received()) {

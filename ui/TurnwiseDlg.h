@@ -14,6 +14,7 @@
 #include <QFont>
 #include <QIcon>
 #include <functional>
+#include <string>
 
 class COperandEdit;
 class QMenu;
@@ -33,6 +34,11 @@ public:
     // the last exchange from the controls, precision as of the last time the
     // Precision box lost the focus.
     void GetSettings(int& precision, int& angleType, int& onTop) const;
+    // The Forms page's choices, handed over before the window opens: an
+    // Euler order that is not one of the 24 sequences gives "xyz".
+    void SetFormSettings(const std::string& eulerOrder, bool scalarLast);
+    // The Forms page's choices as of the last exchange from the controls.
+    void GetFormSettings(std::string& eulerOrder, bool& scalarLast) const;
 
     // Where Reflect asks for its axes. Until set, no axis is chosen.
     void SetReflectAxesSource(AskReflectAxes source);
@@ -76,6 +82,9 @@ private:
     void OnAlwaysOnTop();
     void OnPrecisionKillFocus();
     void ApplyStacking();
+    // Exchanges the Forms page's Euler order and Scalar last with the state,
+    // in the direction of `saving`; nothing before the pages are set up.
+    void ExchangeFormsPage(bool saving);
 
     QTabWidget* m_tab = nullptr;
     CalcState m_state;
