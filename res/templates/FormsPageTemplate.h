@@ -23,14 +23,14 @@ using namespace tw;
 
 // clang-format off
 inline constexpr ControlRow kRows[] = {
-    {kQuaternion, PushButton, "Quaternion", 7, 7, 44, 14, kTabStop},
-    {kFromQuaternion, PushButton, "From quaternion", 55, 7, 56, 14, kTabStop},
-    {kMatrix, PushButton, "Matrix", 7, 26, 44, 14, kTabStop},
-    {kFromMatrix, PushButton, "From matrix", 55, 26, 56, 14, kTabStop},
-    {kEuler, PushButton, "Euler", 7, 45, 44, 14, kTabStop},
-    {kFromEuler, PushButton, "From Euler", 55, 45, 56, 14, kTabStop},
-    {kEulerOrderLabel, StaticText, "Euler order:", 7, 66, 104, 8, kAlignLeft | kCenterVertically},
-    {kEulerOrder, DropDownList, "", 7, 76, 104, 14, kTabStop, nullptr, "Euler order"},
+    {kQuaternion, PushButton, "Quaternion", 7, 7, 58, 14, kTabStop},
+    {kFromQuaternion, PushButton, "From quaternion", 71, 7, 64, 14, kTabStop},
+    {kMatrix, PushButton, "Matrix", 7, 26, 58, 14, kTabStop},
+    {kFromMatrix, PushButton, "From matrix", 71, 26, 64, 14, kTabStop},
+    {kEuler, PushButton, "Euler", 7, 45, 58, 14, kTabStop},
+    {kFromEuler, PushButton, "From Euler", 71, 45, 64, 14, kTabStop},
+    {kEulerOrderLabel, StaticText, "Euler order:", 7, 66, 128, 8, kAlignLeft | kCenterVertically},
+    {kEulerOrder, DropDownList, "", 7, 76, 128, 14, kTabStop, nullptr, "Euler order"},
     {kScalarLast, AutoCheckBox, "Scalar last", 7, 97, 56, 12, kTabStop},
 };
 // clang-format on
@@ -38,7 +38,7 @@ inline constexpr ControlRow kRows[] = {
 inline constexpr DialogTemplate kTemplate{.id = kTemplateId,
                                           .frame = DialogFrame::Child,
                                           .caption = "",
-                                          .width = 118,
+                                          .width = 144,
                                           .height = 121,
                                           .font = {.pointSize = 8},
                                           .rows = kRows};
