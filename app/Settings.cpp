@@ -1,13 +1,23 @@
 #include "app/Settings.h"
 
 #include "platform/ProfileStore.h"
+#include "values/RotationForms.h"
 
 #include <cstdint>
 #include <iterator>
+#include <string_view>
 
 namespace {
 
 constexpr const char* kSection = "Turnwise";
+
+bool IsZeroOrOne(int value) {
+    return value == 0 || value == 1;
+}
+
+bool IsEulerSequence(std::string_view text) {
+    return rotforms::ParseEulerSequence(text).has_value();
+}
 
 // The main window's settings are read at every start; the 3D view's only
 // once it is opened.
@@ -20,40 +30,81 @@ enum class Written : std::uint8_t {
     Never,      // only a person sets it, in the file
 };
 
+// A setting is a number or a text: the row names one field of the two.
 struct SettingKey {
     const char* name;
-    int defaultValue;
-    int Settings::*field;
-    SettingGroup group;
-    Written written;
+    int Settings::*number = nullptr;
+    int defaultNumber = 0;
+    std::string Settings::*text = nullptr;
+    const char* defaultText = "";
+    // Whether a stored value can be used; null takes any readable one.
+    bool (*usableNumber)(int) = nullptr;
+    bool (*usableText)(std::string_view) = nullptr;
+    SettingGroup group = SettingGroup::Window;
+    Written written = Written::Always;
 };
+
+constexpr SettingGroup kView = SettingGroup::View;
 
 // In the order they are read; those written are written in the reverse order.
 // clang-format off
 constexpr SettingKey kKeys[] = {
-    {"OnTop",         0,   &Settings::onTop,         SettingGroup::Window, Written::Always},
-    {"AngleType",     0,   &Settings::angleType,     SettingGroup::Window, Written::Always},
-    {"Precision",     2,   &Settings::precision,     SettingGroup::Window, Written::Always},
-    {"KeepHistory",   1,   &Settings::keepHistory,   SettingGroup::Window, Written::Never},
-    {"HistoryLeft",   0,   &Settings::historyLeft,   SettingGroup::Window, Written::WhenPlaced},
-    {"HistoryTop",    0,   &Settings::historyTop,    SettingGroup::Window, Written::WhenPlaced},
-    {"HistoryWidth",  0,   &Settings::historyWidth,  SettingGroup::Window, Written::WhenPlaced},
-    {"HistoryHeight", 0,   &Settings::historyHeight, SettingGroup::Window, Written::WhenPlaced},
-    {"ViewLeft",      0,   &Settings::viewLeft,      SettingGroup::View,   Written::WhenKept},
-    {"ViewTop",       0,   &Settings::viewTop,       SettingGroup::View,   Written::WhenKept},
-    {"ViewWidth",     0,   &Settings::viewWidth,     SettingGroup::View,   Written::WhenKept},
-    {"ViewHeight",    0,   &Settings::viewHeight,    SettingGroup::View,   Written::WhenKept},
-    {"ViewYaw",       -30, &Settings::viewYaw,       SettingGroup::View,   Written::WhenKept},
-    {"ViewPitch",     25,  &Settings::viewPitch,     SettingGroup::View,   Written::WhenKept},
-    {"ViewZoom",      100, &Settings::viewZoom,      SettingGroup::View,   Written::WhenKept},
+    {.name = "OnTop", .number = &Settings::onTop, .defaultNumber = 0},
+    {.name = "AngleType", .number = &Settings::angleType, .defaultNumber = 0},
+    {.name = "Precision", .number = &Settings::precision, .defaultNumber = 2},
+    {.name = "ScalarLast", .number = &Settings::scalarLast, .defaultNumber = 0,
+     .usableNumber = IsZeroOrOne},
+    {.name = "EulerOrder", .text = &Settings::eulerOrder, .defaultText = "xyz",
+     .usableText = IsEulerSequence},
+    {.name = "KeepHistory", .number = &Settings::keepHistory, .defaultNumber = 1,
+     .written = Written::Never},
+    {.name = "HistoryLeft", .number = &Settings::historyLeft, .written = Written::WhenPlaced},
+    {.name = "HistoryTop", .number = &Settings::historyTop, .written = Written::WhenPlaced},
+    {.name = "HistoryWidth", .number = &Settings::historyWidth, .written = Written::WhenPlaced},
+    {.name = "HistoryHeight", .number = &Settings::historyHeight, .written = Written::WhenPlaced},
+    {.name = "ViewLeft", .number = &Settings::viewLeft, .group = kView, .written = Written::WhenKept},
+    {.name = "ViewTop", .number = &Settings::viewTop, .group = kView, .written = Written::WhenKept},
+    {.name = "ViewWidth", .number = &Settings::viewWidth, .group = kView,
+     .written = Written::WhenKept},
+    {.name = "ViewHeight", .number = &Settings::viewHeight, .group = kView,
+     .written = Written::WhenKept},
+    {.name = "ViewYaw", .number = &Settings::viewYaw, .defaultNumber = -30, .group = kView,
+     .written = Written::WhenKept},
+    {.name = "ViewPitch", .number = &Settings::viewPitch, .defaultNumber = 25, .group = kView,
+     .written = Written::WhenKept},
+    {.name = "ViewZoom", .number = &Settings::viewZoom, .defaultNumber = 100, .group = kView,
+     .written = Written::WhenKept},
 };
 // clang-format on
+
+void Read(tw::ProfileStore& store, const SettingKey& key, Settings& settings) {
+    const QString section = QString::fromUtf8(kSection);
+    const QString name = QString::fromUtf8(key.name);
+    if (key.number != nullptr) {
+        const int value = store.GetProfileInt(section, name, key.defaultNumber);
+        const bool usable = key.usableNumber == nullptr || key.usableNumber(value);
+        settings.*key.number = usable ? value : key.defaultNumber;
+        return;
+    }
+    const std::string value =
+        store.GetProfileString(section, name, QString::fromUtf8(key.defaultText)).toStdString();
+    const bool usable = key.usableText == nullptr || key.usableText(value);
+    settings.*key.text = usable ? value : std::string(key.defaultText);
+}
+
+bool Write(tw::ProfileStore& store, const SettingKey& key, const Settings& settings) {
+    const QString section = QString::fromUtf8(kSection);
+    const QString name = QString::fromUtf8(key.name);
+    if (key.number != nullptr) {
+        return store.WriteProfileInt(section, name, settings.*key.number);
+    }
+    return store.WriteProfileString(section, name, QString::fromStdString(settings.*key.text));
+}
 
 void ReadGroup(tw::ProfileStore& store, Settings& settings, SettingGroup group) {
     for (const SettingKey& key : kKeys) {
         if (key.group == group) {
-            settings.*key.field = store.GetProfileInt(
-                QString::fromUtf8(kSection), QString::fromUtf8(key.name), key.defaultValue);
+            Read(store, key, settings);
         }
     }
 }
@@ -92,8 +143,7 @@ bool WriteSettings(tw::ProfileStore& store, const Settings& settings) {
         if (!IsWritten(settings, *key)) {
             continue;
         }
-        const bool written = store.WriteProfileInt(
-            QString::fromUtf8(kSection), QString::fromUtf8(key->name), settings.*key->field);
+        const bool written = Write(store, *key, settings);
         allWritten = allWritten && written;
     }
     const bool committed = store.Commit();

@@ -3,15 +3,19 @@
 // file, read and never written.
 #pragma once
 
+#include <string>
+
 namespace tw {
 class ProfileStore;
 }
 
 struct Settings {
-    int precision = 2;   // the most figures shown after the decimal point
-    int angleType = 0;   // 0 radians, 1 degrees
-    int onTop = 0;       // 1 keeps the main window above other windows
-    int keepHistory = 1; // 0 records no calculation in the history
+    int precision = 2;              // the most figures shown after the decimal point
+    int angleType = 0;              // 0 radians, 1 degrees
+    int onTop = 0;                  // 1 keeps the main window above other windows
+    int scalarLast = 0;             // 1 writes quaternions x y z w
+    std::string eulerOrder = "xyz"; // the Euler sequence of Euler and From Euler
+    int keepHistory = 1;            // 0 records no calculation in the history
     // The history window's place on the screen; none while the width or the
     // height is 0 (it was never opened).
     int historyLeft = 0;
@@ -32,10 +36,12 @@ struct Settings {
     int viewZoom = 100; // percent
 };
 
-// Reads "OnTop", "AngleType", "Precision", "KeepHistory" and the history
-// window's "HistoryLeft", "HistoryTop", "HistoryWidth" and "HistoryHeight",
-// in that order, from the section "Turnwise"; a missing or unreadable value
-// gives its default. No range check is made.
+// Reads "OnTop", "AngleType", "Precision", "ScalarLast", "EulerOrder",
+// "KeepHistory" and the history window's "HistoryLeft", "HistoryTop",
+// "HistoryWidth" and "HistoryHeight", in that order, from the section
+// "Turnwise"; a missing or unreadable value gives its default. No range check
+// is made on the numbers but ScalarLast: one other than 0 or 1, or an
+// EulerOrder that is not one of the 24 sequences, gives the default.
 Settings ReadSettings(tw::ProfileStore& store);
 
 // Reads the 3D view's settings ("ViewLeft" ... "ViewZoom") into `settings`,
@@ -44,8 +50,8 @@ void ReadViewSettings(tw::ProfileStore& store, Settings& settings);
 
 // Writes the 3D view's settings when `viewKept`, the history window's place
 // when it has one ("HistoryHeight", "HistoryWidth", "HistoryTop",
-// "HistoryLeft"), then "Precision", "AngleType" and "OnTop", in that order,
-// into the section "Turnwise", and commits them to the store in one save.
-// Each is tried whatever the earlier ones gave; true when all were stored.
-// "KeepHistory" is never written.
+// "HistoryLeft"), then "EulerOrder", "ScalarLast", "Precision", "AngleType"
+// and "OnTop", in that order, into the section "Turnwise", and commits them
+// to the store in one save. Each is tried whatever the earlier ones gave;
+// true when all were stored. "KeepHistory" is never written.
 bool WriteSettings(tw::ProfileStore& store, const Settings& settings);

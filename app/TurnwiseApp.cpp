@@ -93,6 +93,7 @@ bool CTurnwiseApp::InitInstance() {
     history.SetWindowPlace(
         QRect(stored.historyLeft, stored.historyTop, stored.historyWidth, stored.historyHeight));
     window.SetHistory(&history);
+    window.SetFormSettings(stored.eulerOrder, stored.scalarLast != 0);
     window.DoModal();
 
     Settings held;
@@ -113,6 +114,9 @@ bool CTurnwiseApp::InitInstance() {
     held.historyTop = place.y();
     held.historyWidth = place.width();
     held.historyHeight = place.height();
+    bool scalarLast = false;
+    window.GetFormSettings(held.eulerOrder, scalarLast);
+    held.scalarLast = scalarLast ? 1 : 0;
     if (!WriteSettings(*m_profileStore, held)) {
         m_exitCode = 1;
         if (terminationSignals.Received()) {

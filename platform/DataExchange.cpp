@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -106,6 +107,19 @@ void DataExchange::Check(int id, int& value) {
         value = button->isChecked() ? 1 : 0;
     } else {
         button->setChecked(value != 0);
+    }
+}
+
+void DataExchange::ListIndex(int id, int& value) {
+    auto* list = m_controls.FindAs<QComboBox>(id);
+    if (list == nullptr) {
+        return;
+    }
+    if (m_saving) {
+        value = list->currentIndex();
+    } else {
+        const bool inRange = value >= 0 && value < list->count();
+        list->setCurrentIndex(inRange ? value : -1);
     }
 }
 

@@ -30,6 +30,10 @@ public:
     // control, any nonzero value checks it.
     void Check(int id, int& value);
 
+    // A drop-down list: the index of the chosen item, -1 when none is. Into
+    // the control, a value outside 0..n-1 chooses none.
+    void ListIndex(int id, int& value);
+
     // Binds a member pointer to the widget of control `id` (null when absent
     // or of another type).
     template <class T> void Control(int id, T*& widget) { widget = FindAs<T>(id); }

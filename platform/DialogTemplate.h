@@ -30,8 +30,9 @@ enum class ControlKind {
     PushLikeCheckBox, // a check box drawn as a button that stays down while checked
     Icon,             // a static picture named by `image`
     TabControl,
-    UpDown,         // spin arrows attached to the control before it (its buddy)
-    OwnerDrawButton // a push button whose face the dialog paints itself
+    UpDown,          // spin arrows attached to the control before it (its buddy)
+    OwnerDrawButton, // a push button whose face the dialog paints itself
+    DropDownList     // a closed list of choices; the window fills in the items
 };
 
 // Style flags of a control; combine with |.

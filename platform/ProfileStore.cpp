@@ -49,7 +49,7 @@ IniProfileStore::Written* IniProfileStore::FindPending(const QString& section,
     return nullptr;
 }
 
-int IniProfileStore::GetProfileInt(const QString& section, const QString& name, int defaultValue) {
+std::optional<QString> IniProfileStore::Text(const QString& section, const QString& name) {
     if (const Written* written = FindPending(section, name)) {
         return written->value;
     }
@@ -57,7 +57,19 @@ int IniProfileStore::GetProfileInt(const QString& section, const QString& name, 
         m_text = Load();
         m_loaded = true;
     }
-    const std::optional<QString> value = m_text ? m_text->Value(section, name) : std::nullopt;
+    return m_text ? m_text->Value(section, name) : std::nullopt;
+}
+
+void IniProfileStore::Hold(const QString& section, const QString& name, const QString& value) {
+    if (Written* written = FindPending(section, name)) {
+        written->value = value;
+    } else {
+        m_pending.push_back({section, name, value});
+    }
+}
+
+int IniProfileStore::GetProfileInt(const QString& section, const QString& name, int defaultValue) {
+    const std::optional<QString> value = Text(section, name);
     // QString::toInt stops at a NUL, which would make "5<NUL>x" read as 5.
     if (!value || value->contains(QChar(0))) {
         return defaultValue;
@@ -68,11 +80,25 @@ int IniProfileStore::GetProfileInt(const QString& section, const QString& name, 
 }
 
 bool IniProfileStore::WriteProfileInt(const QString& section, const QString& name, int value) {
-    if (Written* written = FindPending(section, name)) {
-        written->value = value;
-    } else {
-        m_pending.push_back({section, name, value});
+    Hold(section, name, QString::number(value));
+    return true;
+}
+
+QString IniProfileStore::GetProfileString(const QString& section, const QString& name,
+                                          const QString& defaultValue) {
+    const std::optional<QString> value = Text(section, name);
+    return value && !value->contains(QChar(0)) ? *value : defaultValue;
+}
+
+bool IniProfileStore::WriteProfileString(const QString& section, const QString& name,
+                                         const QString& value) {
+    for (const QChar ch : value) {
+        if (ch == QChar(0) || ch == u'\n' || ch == u'\r') {
+            m_failureReason = QStringLiteral("the value of %1 does not fit on one line").arg(name);
+            return false;
+        }
     }
+    Hold(section, name, value);
     return true;
 }
 
@@ -89,7 +115,7 @@ bool IniProfileStore::Commit() {
     }
     const QByteArray before = current->ToBytes();
     for (const Written& written : m_pending) {
-        current->SetValue(written.section, written.name, QString::number(written.value));
+        current->SetValue(written.section, written.name, written.value);
     }
     const QByteArray after = current->ToBytes();
     // A file that already says all this is left untouched.

@@ -1,4 +1,4 @@
-// The settings store: named integers in sections.
+// The settings store: named integers and texts in sections.
 //
 // Why not QSettings: the file is one a person may open and edit. This store
 // changes only the line of the value it writes and keeps every other line as
@@ -24,6 +24,13 @@ public:
     // Takes the value for the store; false when it was refused. A store may
     // hold the values until Commit.
     virtual bool WriteProfileInt(const QString& section, const QString& name, int value) = 0;
+    // The stored text, or `defaultValue` when it is missing; the caller
+    // decides whether the text is one it can use.
+    virtual QString GetProfileString(const QString& section, const QString& name,
+                                     const QString& defaultValue) = 0;
+    // As WriteProfileInt, for a text.
+    virtual bool WriteProfileString(const QString& section, const QString& name,
+                                    const QString& value) = 0;
     // Saves every value written since the last commit, all at once; true
     // when they are stored.
     virtual bool Commit() { return true; }
@@ -52,6 +59,13 @@ public:
 
     int GetProfileInt(const QString& section, const QString& name, int defaultValue) override;
     bool WriteProfileInt(const QString& section, const QString& name, int value) override;
+    // A text holding a line break or a NUL cannot be written back as one
+    // line: such a write is refused, and such a stored value reads as the
+    // default.
+    QString GetProfileString(const QString& section, const QString& name,
+                             const QString& defaultValue) override;
+    bool WriteProfileString(const QString& section, const QString& name,
+                            const QString& value) override;
     bool Commit() override;
     QString Location() const override { return m_filePath; }
     QString FailureReason() const override { return m_failureReason; }
@@ -62,12 +76,15 @@ private:
     struct Written {
         QString section;
         QString name;
-        int value;
+        QString value; // as it will stand in the file
     };
 
     // The file's text, or nothing (with failureReason set) when the file is
     // there but holds no values the store can use.
     std::optional<IniText> Load();
+    // The value text as written or stored, or nothing.
+    std::optional<QString> Text(const QString& section, const QString& name);
+    void Hold(const QString& section, const QString& name, const QString& value);
     Written* FindPending(const QString& section, const QString& name);
 
     QString m_filePath;

@@ -5,6 +5,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFont>
 #include <QFontDatabase>
 #include <QGroupBox>
@@ -121,6 +122,8 @@ QWidget* MakeWidget(const ControlRow& row, QWidget* host, const QRect& rect) {
         return new QTabWidget(host);
     case ControlKind::UpDown:
         return new UpDownControl(host);
+    case ControlKind::DropDownList:
+        return new QComboBox(host); // not editable: only the listed items
     }
     return new QWidget(host);
 }

@@ -1,5 +1,6 @@
 #include "ui/PageTabs.h"
 
+#include "ui/dialogs/FormsPage.h"
 #include "ui/dialogs/RotationPage.h"
 #include "ui/dialogs/ScalarPage.h"
 #include "ui/dialogs/VectorPage.h"
@@ -24,6 +25,7 @@ constexpr PageItem kPageItems[] = {
     {"Vectors", []() -> tw::TemplateDialog* { return new CVectorPage; }},
     {"Scalars", []() -> tw::TemplateDialog* { return new CScalarPage; }},
     {"Rotations", []() -> tw::TemplateDialog* { return new CRotationPage; }},
+    {"Forms", []() -> tw::TemplateDialog* { return new CFormsPage; }},
 };
 
 // The tab control's own description of its frame, as it lays itself out.

@@ -26,10 +26,11 @@ public:
     // Tears down what is still set up.
     ~CPageTabs();
 
-    // Creates the Vectors, Scalars and Rotations pages inside `tabControl`,
-    // one tab item each in that order, and shows the Vectors page.
+    // Creates the Vectors, Scalars, Rotations and Forms pages inside
+    // `tabControl`, one tab item each in that order, and shows the Vectors
+    // page.
     void SetUp(QTabWidget* tabControl);
-    // Destroys the three page windows and deletes the page objects. Safe to
+    // Destroys the page windows and deletes the page objects. Safe to
     // call again, or after the tab control has gone.
     void TearDown();
 

@@ -13,6 +13,7 @@
 #include "ui/OperandFont.h"
 #include "ui/ResultEdit.h"
 #include "ui/dialogs/AboutDlg.h"
+#include "ui/dialogs/FormsPage.h"
 #include "ui/dialogs/OperationPage.h"
 #include "ui/dialogs/ReflectDlg.h"
 
@@ -94,6 +95,17 @@ void CTurnwiseDlg::GetSettings(int& precision, int& angleType, int& onTop) const
     onTop = m_state.onTop;
 }
 
+void CTurnwiseDlg::SetFormSettings(const std::string& eulerOrder, bool scalarLast) {
+    const bool listed = CFormsPage::IndexOfEulerOrder(eulerOrder) >= 0;
+    m_state.eulerOrder = listed ? eulerOrder : std::string(CFormsPage::EulerOrderAt(0));
+    m_state.scalarLast = scalarLast;
+}
+
+void CTurnwiseDlg::GetFormSettings(std::string& eulerOrder, bool& scalarLast) const {
+    eulerOrder = m_state.eulerOrder;
+    scalarLast = m_state.scalarLast;
+}
+
 void CTurnwiseDlg::SetReflectAxesSource(AskReflectAxes source) {
     m_reflectAxesSource = std::move(source);
 }
@@ -116,6 +128,30 @@ void CTurnwiseDlg::DoDataExchange(tw::DataExchange& exchange) {
     exchange.Radio(kRadians, m_angleType);
     m_state.angleType = AngleUnitOfIndex(m_angleType);
     exchange.Check(kOnTop, m_state.onTop);
+    ExchangeFormsPage(exchange.IsSaving());
+}
+
+void CTurnwiseDlg::ExchangeFormsPage(bool saving) {
+    CFormsPage* forms = nullptr;
+    for (int index = 0; tw::TemplateDialog* page = m_pageTabs.Page(index); ++index) {
+        forms = forms != nullptr ? forms : dynamic_cast<CFormsPage*>(page);
+    }
+    if (forms == nullptr) {
+        return;
+    }
+    if (saving) {
+        forms->UpdateData(true);
+        // With no item chosen the order stays as it was.
+        const std::string_view chosen = CFormsPage::EulerOrderAt(forms->m_nEulerOrder);
+        if (!chosen.empty()) {
+            m_state.eulerOrder = std::string(chosen);
+        }
+        m_state.scalarLast = forms->m_bScalarLast != 0;
+    } else {
+        forms->m_nEulerOrder = CFormsPage::IndexOfEulerOrder(m_state.eulerOrder);
+        forms->m_bScalarLast = m_state.scalarLast ? 1 : 0;
+        forms->UpdateData(false);
+    }
 }
 
 bool CTurnwiseDlg::OnInitDialog() {
@@ -151,6 +187,7 @@ bool CTurnwiseDlg::OnInitDialog() {
 
     m_pageTabs.SetUp(m_tab);
     m_pagesSetUp = true;
+    ExchangeFormsPage(false);
     // Queued: an operation runs after the click handler that asked for it
     // has returned, in the order the clicks came.
     for (int index = 0; tw::TemplateDialog* each = m_pageTabs.Page(index); ++index) {

@@ -15,6 +15,7 @@
 #include <QFont>
 #include <QIcon>
 #include <functional>
+#include <string>
 
 class CHistory;
 class CHistoryWindow;
@@ -36,6 +37,11 @@ public:
     // the last exchange from the controls, precision as of the last time the
     // Precision box lost the focus.
     void GetSettings(int& precision, int& angleType, int& onTop) const;
+    // The Forms page's choices, handed over before the window opens: an
+    // Euler order that is not one of the 24 sequences gives "xyz".
+    void SetFormSettings(const std::string& eulerOrder, bool scalarLast);
+    // The Forms page's choices as of the last exchange from the controls.
+    void GetFormSettings(std::string& eulerOrder, bool& scalarLast) const;
 
     // Where Reflect asks for its axes. Until set, no axis is chosen.
     void SetReflectAxesSource(AskReflectAxes source);
@@ -90,6 +96,9 @@ private:
     void ApplyStacking();
     void OnView();
     ViewOperands ShownOperands() const;
+    // Exchanges the Forms page's Euler order and Scalar last with the state,
+    // in the direction of `saving`; nothing before the pages are set up.
+    void ExchangeFormsPage(bool saving);
 
     QTabWidget* m_tab = nullptr;
     CalcState m_state;

@@ -27,6 +27,7 @@ using namespace res::mainwindow;
 // What a store in memory holds and what was asked of it.
 struct StoreRecord {
     std::map<QString, int> values;
+    std::map<QString, QString> texts;
     std::set<QString> refusedWrites; // names whose writes fail
     std::vector<QString> reads;      // names, in order
     std::vector<QString> writes;     // names, in order, refused ones included
@@ -49,6 +50,23 @@ public:
             return false;
         }
         record.values[name] = value;
+        return true;
+    }
+    QString GetProfileString(const QString& section, const QString& name,
+                             const QString& defaultValue) override {
+        EXPECT_EQ(section, "Turnwise");
+        record.reads.push_back(name);
+        const auto found = record.texts.find(name);
+        return found != record.texts.end() ? found->second : defaultValue;
+    }
+    bool WriteProfileString(const QString& section, const QString& name,
+                            const QString& value) override {
+        EXPECT_EQ(section, "Turnwise");
+        record.writes.push_back(name);
+        if (record.refusedWrites.count(name) != 0) {
+            return false;
+        }
+        record.texts[name] = value;
         return true;
     }
 

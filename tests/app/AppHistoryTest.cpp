@@ -97,13 +97,14 @@ TEST_F(AppTest, AFailingHistorySaysSoOnceAndTheProgramGoesOn) {
 }
 
 // The history window opens where it was last run, and its place is stored
-// only once it has one: a run that never opened it writes the three
+// only once it has one: a run that never opened it writes the window's
 // settings alone.
 TEST_F(AppTest, TheHistoryWindowsPlaceIsKeptFromRunToRun) {
     const DataHome home;
     StoreRecord record;
     Run(record, [](CTurnwiseDlg& window) { Click(window, kExit); });
-    EXPECT_EQ(record.writes, (std::vector<QString>{"Precision", "AngleType", "OnTop"}));
+    EXPECT_EQ(record.writes, (std::vector<QString>{"EulerOrder", "ScalarLast", "Precision",
+                                                   "AngleType", "OnTop"}));
 
     record.writes.clear();
     const QRect place(40, 50, 500, 300);
@@ -116,9 +117,9 @@ TEST_F(AppTest, TheHistoryWindowsPlaceIsKeptFromRunToRun) {
         Click(window, kExit); // the history window closes with it
         EXPECT_FALSE(shown->isVisible());
     });
-    EXPECT_EQ(record.writes,
-              (std::vector<QString>{"HistoryHeight", "HistoryWidth", "HistoryTop", "HistoryLeft",
-                                    "Precision", "AngleType", "OnTop"}));
+    EXPECT_EQ(record.writes, (std::vector<QString>{"HistoryHeight", "HistoryWidth", "HistoryTop",
+                                                   "HistoryLeft", "EulerOrder", "ScalarLast",
+                                                   "Precision", "AngleType", "OnTop"}));
     EXPECT_EQ(QRect(record.values["HistoryLeft"], record.values["HistoryTop"],
                     record.values["HistoryWidth"], record.values["HistoryHeight"]),
               place);

@@ -11,10 +11,11 @@
 namespace app_test {
 namespace {
 
-const std::vector<QString> kReadOrder = {"OnTop",        "AngleType",    "Precision",
-                                         "KeepHistory",  "HistoryLeft",  "HistoryTop",
-                                         "HistoryWidth", "HistoryHeight"};
-const std::vector<QString> kWriteOrder = {"Precision", "AngleType", "OnTop"};
+const std::vector<QString> kReadOrder = {
+    "OnTop",       "AngleType",   "Precision",  "ScalarLast",   "EulerOrder",
+    "KeepHistory", "HistoryLeft", "HistoryTop", "HistoryWidth", "HistoryHeight"};
+const std::vector<QString> kWriteOrder = {"EulerOrder", "ScalarLast", "Precision", "AngleType",
+                                          "OnTop"};
 
 TEST_F(AppTest, FirstRunCreatesTheSettingsFileWithTheValuesTheWindowHeld) {
     QTemporaryDir config;
@@ -62,11 +63,12 @@ TEST_F(AppTest, StoredValuesOutsideTheirRangeComeBackUnchangedButOnTopAsOne) {
     });
     EXPECT_EQ(record.reads, kReadOrder);
     EXPECT_EQ(record.writes, kWriteOrder);
-    const std::map<QString, int> written = {{"Precision", 15}, {"AngleType", 7}, {"OnTop", 1}};
+    const std::map<QString, int> written = {
+        {"Precision", 15}, {"AngleType", 7}, {"OnTop", 1}, {"ScalarLast", 0}};
     EXPECT_EQ(record.values, written);
 }
 
-TEST_F(AppTest, AnyRefusedWriteShowsOneBoxAfterAllThreeWereTried) {
+TEST_F(AppTest, AnyRefusedWriteShowsOneBoxAfterAllWereTried) {
     struct Case {
         std::set<QString> refused;
         std::size_t boxes;
@@ -76,6 +78,7 @@ TEST_F(AppTest, AnyRefusedWriteShowsOneBoxAfterAllThreeWereTried) {
         {{"Precision", "AngleType", "OnTop"}, 1},
         {{"Precision"}, 1},
         {{"OnTop"}, 1},
+        {{"EulerOrder"}, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message()
@@ -138,7 +141,7 @@ TEST_F(AppTest, EveryWayOfClosingWritesTheSettings) {
         });
         EXPECT_EQ(record.writes, kWriteOrder);
         const std::map<QString, int> written = {
-            {"Precision", 4}, {"AngleType", c.angleType}, {"OnTop", 0}};
+            {"Precision", 4}, {"AngleType", c.angleType}, {"OnTop", 0}, {"ScalarLast", 0}};
         EXPECT_EQ(record.values, written);
     }
     EXPECT_TRUE(boxes.empty());

@@ -2,22 +2,26 @@
 #include "ModalDriver.h"
 #include "RequestSink.h"
 
+#include "ui/dialogs/FormsPage.h"
 #include "ui/dialogs/RotationPage.h"
 #include "ui/dialogs/ScalarPage.h"
 #include "ui/dialogs/VectorPage.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QHelpEvent>
 #include <QTest>
 #include <QToolTip>
+#include <cctype>
 #include <gtest/gtest.h>
 #include <memory>
+#include <set>
 #include <string>
 
 namespace {
 
-enum class Page { Vectors, Scalars, Rotations };
+enum class Page { Vectors, Scalars, Rotations, Forms };
 
 constexpr int kInvertBox = 1029;
 
@@ -29,6 +33,8 @@ const char* Name(Page page) {
         return "Scalars";
     case Page::Rotations:
         return "Rotations";
+    case Page::Forms:
+        return "Forms";
     }
     return "";
 }
@@ -41,6 +47,8 @@ std::unique_ptr<COperationPage> MakePage(Page page) {
         return std::make_unique<CScalarPage>();
     case Page::Rotations:
         return std::make_unique<CRotationPage>();
+    case Page::Forms:
+        return std::make_unique<CFormsPage>();
     }
     return nullptr;
 }
@@ -93,6 +101,9 @@ const RequestCase kRequestCases[] = {
     {Page::Rotations, 1035, 1029, false}, {Page::Rotations, 1034, 1030, false},
     {Page::Rotations, 1033, 1034, false}, {Page::Rotations, 1042, 1042, false},
     {Page::Rotations, 1036, 1043, false},
+    {Page::Forms, 1046, 1046, false},     {Page::Forms, 1048, 1047, false},
+    {Page::Forms, 1050, 1048, false},     {Page::Forms, 1047, 1049, false},
+    {Page::Forms, 1049, 1050, false},     {Page::Forms, 1051, 1051, false},
 };
 // clang-format on
 
@@ -192,6 +203,57 @@ TEST(PageButtons, InsideItsWindowEnterOnTheInvertBoxDoesNothingAndEscapeClosesTh
     EXPECT_TRUE(mainWindow.Deliver().empty());
 }
 
+// The Euler order list and the Scalar last box ask for nothing; the list
+// names all 24 sequences once, in plain words, and both exchange with the
+// page's members.
+TEST(FormsPageChoices, ListAllSequencesAndExchangeWithoutAskingForAnything) {
+    fixture::RequestSink mainWindow;
+    PageHost host(Page::Forms, mainWindow);
+    auto& page = static_cast<CFormsPage&>(host.Get());
+    auto* list = page.GetDlgItemAs<QComboBox>(1052);
+    ASSERT_NE(list, nullptr);
+    EXPECT_FALSE(list->isEditable());
+    ASSERT_EQ(list->count(), 24);
+    ASSERT_EQ(CFormsPage::EulerOrderCount(), 24);
+    std::set<std::string> sequences;
+    for (int index = 0; index < list->count(); ++index) {
+        const std::string sequence(CFormsPage::EulerOrderAt(index));
+        sequences.insert(sequence);
+        EXPECT_EQ(CFormsPage::IndexOfEulerOrder(sequence), index);
+        const bool intrinsic = std::isupper(static_cast<unsigned char>(sequence[0])) != 0;
+        EXPECT_EQ(list->itemText(index).toStdString(),
+                  sequence +
+                      (intrinsic ? " - intrinsic, turning axes" : " - extrinsic, fixed axes"));
+    }
+    EXPECT_EQ(sequences.size(), 24u);
+    EXPECT_EQ(list->itemText(0), "xyz - extrinsic, fixed axes");
+    EXPECT_EQ(CFormsPage::IndexOfEulerOrder("xYz"), -1);
+    EXPECT_EQ(CFormsPage::IndexOfEulerOrder(""), -1);
+    EXPECT_EQ(CFormsPage::EulerOrderAt(24), "");
+    EXPECT_EQ(CFormsPage::EulerOrderAt(-1), "");
+
+    // The page opens on its members' values: xyz, Scalar last clear.
+    EXPECT_EQ(list->currentIndex(), 0);
+    EXPECT_FALSE(host.Button(1053)->isChecked());
+
+    // A choice made by keyboard and a tick by click reach the members.
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::mouseClick(host.Button(1053), Qt::LeftButton);
+    page.UpdateData(true);
+    EXPECT_EQ(page.m_nEulerOrder, 1);
+    EXPECT_EQ(page.m_bScalarLast, 1);
+
+    // Into the controls: an index outside the list chooses none.
+    const int indexes[] = {17, 24, -1, 0};
+    for (int index : indexes) {
+        page.m_nEulerOrder = index;
+        page.UpdateData(false);
+        EXPECT_EQ(list->currentIndex(), index == 24 ? -1 : index) << index;
+    }
+    EXPECT_TRUE(mainWindow.Deliver().empty());
+}
+
 struct TooltipCase {
     Page page;
     int id;
@@ -231,6 +293,16 @@ const TooltipCase kTooltipCases[] = {
      "Make the length of the vector or rotation axis in A equal to 1."},
     {Page::Rotations, 1042, false, "Invert the rotation in A."},
     {Page::Rotations, 1036, false, "Apply a rotation to a vector."},
+    {Page::Forms, 1046, false, "Write the rotation in A as a quaternion."},
+    {Page::Forms, 1047, false, "Make a rotation from the quaternion in A."},
+    {Page::Forms, 1048, false, "Write the rotation in A as a 3x3 matrix, row by row."},
+    {Page::Forms, 1049, false, "Make a rotation from the 3x3 matrix in A, row by row."},
+    {Page::Forms, 1050, false, "Write the rotation in A as Euler angles in the Euler order."},
+    {Page::Forms, 1051, false, "Make a rotation from the Euler angles in A."},
+    {Page::Forms, 1052, false,
+     "The Euler sequence: lower case turns about the fixed axes, upper case about the turning "
+     "axes."},
+    {Page::Forms, 1053, false, "Write quaternions as x y z w instead of w x y z."},
 };
 
 TEST(PageTooltips, EachControlAnswersItsTextAsTheInvertBoxStandsAtTheRequest) {

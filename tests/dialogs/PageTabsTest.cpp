@@ -1,6 +1,7 @@
-// The page tabs: the three pages in the tab control, switching and tear-down.
+// The page tabs: the four pages in the tab control, switching and tear-down.
 #include "ui/PageTabs.h"
 
+#include "ui/dialogs/FormsPage.h"
 #include "ui/dialogs/RotationPage.h"
 #include "ui/dialogs/ScalarPage.h"
 #include "ui/dialogs/VectorPage.h"
@@ -19,12 +20,13 @@
 namespace {
 
 constexpr int kInvertBox = 1029;
+constexpr int kPageCount = 4;
 
 // Counts, at every moment a page is shown, how many pages are visible.
 class VisibleCounter : public QObject {
 public:
     explicit VisibleCounter(const CPageTabs& tabs) : tabs(tabs) {
-        for (int index = 0; index < 3; ++index) {
+        for (int index = 0; index < kPageCount; ++index) {
             tabs.Page(index)->installEventFilter(this);
         }
     }
@@ -34,7 +36,7 @@ protected:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Show) {
             int visible = 0;
-            for (int index = 0; index < 3; ++index) {
+            for (int index = 0; index < kPageCount; ++index) {
                 visible += tabs.Page(index)->isVisible() ? 1 : 0;
             }
             mostVisible = std::max(mostVisible, visible);
@@ -47,16 +49,17 @@ private:
 };
 
 // A window with a tab control about the size of the main window's, wide
-// enough for all three tabs, holding the pages.
+// enough for all four tabs in the test's font (no scroll arrows to stop at),
+// holding the pages.
 class PageTabsTest : public ::testing::Test {
 protected:
     PageTabsTest() {
         tabControl = new QTabWidget(&window);
-        tabControl->setGeometry(10, 10, 230, 223);
+        tabControl->setGeometry(10, 10, 290, 223);
         after = new QPushButton(QStringLiteral("after"), &window);
         after->setGeometry(10, 235, 60, 20);
         tabs.SetUp(tabControl);
-        window.resize(250, 260);
+        window.resize(310, 260);
         window.show();
         window.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -68,7 +71,7 @@ protected:
     }
     std::vector<int> VisiblePages() const {
         std::vector<int> visible;
-        for (int index = 0; index < 3; ++index) {
+        for (int index = 0; index < kPageCount; ++index) {
             if (tabs.Page(index)->isVisible()) {
                 visible.push_back(index);
             }
@@ -78,7 +81,8 @@ protected:
 
     QWidget* FirstControl(int page) const { return tabs.Page(page)->GetDlgItem(kFirstIds[page]); }
 
-    static constexpr int kFirstIds[] = {1013, 1037, 1035}; // Add on each page
+    // Add on the first three pages, Quaternion on the Forms page.
+    static constexpr int kFirstIds[] = {1013, 1037, 1035, 1046};
 
     QWidget window;
     QTabWidget* tabControl = nullptr;
@@ -86,15 +90,17 @@ protected:
     CPageTabs tabs;
 };
 
-TEST_F(PageTabsTest, StartsWithThreeItemsAndOnlyTheVectorsPageShown) {
-    ASSERT_EQ(tabControl->count(), 3);
+TEST_F(PageTabsTest, StartsWithFourItemsAndOnlyTheVectorsPageShown) {
+    ASSERT_EQ(tabControl->count(), kPageCount);
     EXPECT_EQ(tabControl->tabText(0), QStringLiteral("Vectors"));
     EXPECT_EQ(tabControl->tabText(1), QStringLiteral("Scalars"));
     EXPECT_EQ(tabControl->tabText(2), QStringLiteral("Rotations"));
+    EXPECT_EQ(tabControl->tabText(3), QStringLiteral("Forms"));
     EXPECT_NE(dynamic_cast<CVectorPage*>(tabs.Page(0)), nullptr);
     EXPECT_NE(dynamic_cast<CScalarPage*>(tabs.Page(1)), nullptr);
     EXPECT_NE(dynamic_cast<CRotationPage*>(tabs.Page(2)), nullptr);
-    for (int index = 0; index < 3; ++index) {
+    EXPECT_NE(dynamic_cast<CFormsPage*>(tabs.Page(3)), nullptr);
+    for (int index = 0; index < kPageCount; ++index) {
         EXPECT_EQ(tabs.Page(index)->parentWidget(), tabControl) << index;
     }
     EXPECT_EQ(tabControl->currentIndex(), 0);
@@ -104,7 +110,7 @@ TEST_F(PageTabsTest, StartsWithThreeItemsAndOnlyTheVectorsPageShown) {
 
 TEST_F(PageTabsTest, SwitchingShowsTheSelectedPageAndNeverTwo) {
     VisibleCounter counter(tabs);
-    const int route[] = {2, 0, 1, 2, 1, 0};
+    const int route[] = {2, 0, 3, 1, 2, 1, 3, 0};
     for (int index : route) {
         ClickTab(index);
         EXPECT_EQ(tabControl->currentIndex(), index);
@@ -143,9 +149,25 @@ TEST_F(PageTabsTest, TabLeadsFromTheTabsThroughTheShownPageOnly) {
     EXPECT_EQ(visited, expected);
 }
 
+TEST_F(PageTabsTest, TabLeadsThroughTheFormsPageButtonsThenItsListAndBox) {
+    ClickTab(3);
+    tabControl->tabBar()->setFocus();
+    std::vector<QWidget*> visited;
+    for (int step = 0; step < 9; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited.push_back(QApplication::focusWidget());
+    }
+    std::vector<QWidget*> expected;
+    for (int id : {1046, 1047, 1048, 1049, 1050, 1051, 1052, 1053}) {
+        expected.push_back(tabs.Page(3)->GetDlgItem(id));
+    }
+    expected.push_back(after);
+    EXPECT_EQ(visited, expected);
+}
+
 TEST_F(PageTabsTest, ControlTabFromInsideAPageMovesToTheNextPageWithTheFocus) {
     FirstControl(0)->setFocus();
-    const int route[] = {1, 2, 0};
+    const int route[] = {1, 2, 3, 0};
     for (int index : route) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
         EXPECT_EQ(tabControl->currentIndex(), index);
@@ -154,8 +176,8 @@ TEST_F(PageTabsTest, ControlTabFromInsideAPageMovesToTheNextPageWithTheFocus) {
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab,
                     Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(tabControl->currentIndex(), 2);
-    EXPECT_EQ(QApplication::focusWidget(), FirstControl(2));
+    EXPECT_EQ(tabControl->currentIndex(), 3);
+    EXPECT_EQ(QApplication::focusWidget(), FirstControl(3));
 }
 
 TEST_F(PageTabsTest, PagesSitOnePixelBelowTheDisplayAreaWithItsFullHeight) {
@@ -166,21 +188,21 @@ TEST_F(PageTabsTest, PagesSitOnePixelBelowTheDisplayAreaWithItsFullHeight) {
     EXPECT_EQ(CPageTabs::DisplayArea(tabControl), area);
 
     const QRect expected(area.left(), area.top() + 1, area.width(), area.height());
-    const int route[] = {0, 2, 1};
+    const int route[] = {0, 3, 2, 1};
     for (int shown : route) {
         ClickTab(shown);
-        for (int index = 0; index < 3; ++index) {
+        for (int index = 0; index < kPageCount; ++index) {
             EXPECT_EQ(tabs.Page(index)->geometry(), expected) << index;
         }
     }
     EXPECT_EQ(expected.bottom(), area.bottom() + 1);
 }
 
-TEST_F(PageTabsTest, TearDownDeletesAllThreePagesWhicheverIsShown) {
+TEST_F(PageTabsTest, TearDownDeletesAllFourPagesWhicheverIsShown) {
     ClickTab(2);
-    QPointer<QWidget> pages[] = {tabs.Page(0), tabs.Page(1), tabs.Page(2)};
+    QPointer<QWidget> pages[] = {tabs.Page(0), tabs.Page(1), tabs.Page(2), tabs.Page(3)};
     tabs.TearDown();
-    for (int index = 0; index < 3; ++index) {
+    for (int index = 0; index < kPageCount; ++index) {
         EXPECT_EQ(pages[index], nullptr) << index;
         EXPECT_EQ(tabs.Page(index), nullptr) << index;
     }

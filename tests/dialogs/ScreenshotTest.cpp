@@ -53,14 +53,19 @@ TEST_F(Screenshots, Pages) {
     QWidget window;
     window.setFont(tw::TemplateFont(mainWindow));
     auto* tabControl = new QTabWidget(&window);
-    tabControl->setGeometry(0, 0, units.ToPixelsX(125), units.ToPixelsY(137));
+    const tw::ControlRow* row = nullptr;
+    for (const tw::ControlRow& each : mainWindow.rows) {
+        row = each.id == res::mainwindow::kTabs ? &each : row;
+    }
+    ASSERT_NE(row, nullptr);
+    tabControl->setGeometry(0, 0, units.ToPixelsX(row->width), units.ToPixelsY(row->height));
     window.resize(tabControl->size());
     CPageTabs tabs;
     tabs.SetUp(tabControl);
     window.show();
 
-    const char* names[] = {"page-vectors", "page-scalars", "page-rotations"};
-    for (int index = 0; index < 3; ++index) {
+    const char* names[] = {"page-vectors", "page-scalars", "page-rotations", "page-forms"};
+    for (int index = 0; index < 4; ++index) {
         tabControl->setCurrentIndex(index);
         Save(*tabControl, names[index]);
     }

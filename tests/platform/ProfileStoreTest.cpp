@@ -308,6 +308,32 @@ TEST_F(ProfileStoreTest, ACommitThroughASymbolicLinkReplacesItsTarget) {
     EXPECT_EQ(ReadFile(target), QByteArray("[Turnwise]\nPrecision=4\n"));
 }
 
+TEST_F(ProfileStoreTest, TextsAreStoredAsWrittenAndOnlyOnOneLine) {
+    WriteFile(Bytes("[Turnwise]\nEulerOrder = zxz \nOther=a\0b\nPrecision=5\n"));
+    tw::IniProfileStore store(StorePath());
+    EXPECT_EQ(store.GetProfileString(kSection, QStringLiteral("eulerorder"), "xyz"), "zxz");
+    EXPECT_EQ(store.GetProfileString(kSection, QStringLiteral("Missing"), "xyz"), "xyz");
+    EXPECT_EQ(store.GetProfileString(kSection, QStringLiteral("Other"), "none"), "none"); // a NUL
+    EXPECT_EQ(store.GetProfileString(kSection, QStringLiteral("Precision"), ""), "5");
+
+    // A line break or a NUL would end the line or hide the rest: refused,
+    // and the refusal says which value.
+    for (const QString& bad :
+         {QStringLiteral("ZYX\n[Evil]"), QStringLiteral("a\rb"), QString(QChar(0))}) {
+        EXPECT_FALSE(store.WriteProfileString(kSection, QStringLiteral("EulerOrder"), bad));
+        EXPECT_TRUE(store.FailureReason().contains(QStringLiteral("EulerOrder")));
+    }
+    EXPECT_TRUE(store.WriteProfileString(kSection, QStringLiteral("EulerOrder"), "ZYX"));
+    EXPECT_EQ(store.GetProfileString(kSection, QStringLiteral("EulerOrder"), ""), "ZYX");
+    EXPECT_TRUE(store.WriteProfileString(kSection, QStringLiteral("Note"), QString()));
+    EXPECT_TRUE(store.Commit());
+    EXPECT_EQ(ReadFile(), Bytes("[Turnwise]\nEulerOrder = ZYX \nOther=a\0b\nPrecision=5\n"
+                                "Note=\n"));
+    tw::IniProfileStore reopened(StorePath());
+    EXPECT_EQ(reopened.GetProfileString(kSection, QStringLiteral("EulerOrder"), ""), "ZYX");
+    EXPECT_EQ(reopened.GetProfileString(kSection, QStringLiteral("Note"), "x"), "");
+}
+
 TEST_F(ProfileStoreTest, RefusedWriteIsReportedAsFailure) {
     // A plain file where the maker's directory must go: even root cannot
     // create the store there.

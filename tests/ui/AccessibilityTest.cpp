@@ -5,12 +5,14 @@
 
 #include "platform/MessageBoxDialog.h"
 #include "res/templates/AboutTemplate.h"
+#include "res/templates/FormsPageTemplate.h"
 #include "res/templates/ReflectTemplate.h"
 #include "res/templates/RotationPageTemplate.h"
 #include "res/templates/ScalarPageTemplate.h"
 #include "res/templates/VectorPageTemplate.h"
 #include "ui/MainWindowTooltips.h"
 #include "ui/dialogs/AboutDlg.h"
+#include "ui/dialogs/FormsPage.h"
 #include "ui/dialogs/ReflectDlg.h"
 #include "ui/dialogs/RotationPage.h"
 #include "ui/dialogs/ScalarPage.h"
@@ -96,7 +98,7 @@ TEST_F(AccessibilityTest, MainWindowControlsAreNamed) {
                 tabs << bar->child(i)->text(QAccessible::Name);
             }
         }
-        EXPECT_EQ(tabs, QStringList({"Vectors", "Scalars", "Rotations"}));
+        EXPECT_EQ(tabs, QStringList({"Vectors", "Scalars", "Rotations", "Forms"}));
         // The angle units are announced as radio buttons, not check boxes.
         for (int id : {kRadians, kDegrees}) {
             QAccessibleInterface* unit =
@@ -129,10 +131,12 @@ TEST_F(AccessibilityTest, PageControlsAreNamedAndDescribed) {
         auto* vectors = FindPage<CVectorPage>(window);
         auto* scalars = FindPage<CScalarPage>(window);
         auto* rotations = FindPage<CRotationPage>(window);
-        ASSERT_TRUE(vectors && scalars && rotations);
+        auto* forms = FindPage<CFormsPage>(window);
+        ASSERT_TRUE(vectors && scalars && rotations && forms);
         namespace v = res::vectorpage;
         namespace s = res::scalarpage;
         namespace r = res::rotationpage;
+        namespace f = res::formspage;
         ExpectNames(*vectors, {{v::kAdd, "Add"},
                                {v::kSubtract, "Subtract"},
                                {v::kMultiply, "Multiply"},
@@ -158,9 +162,29 @@ TEST_F(AccessibilityTest, PageControlsAreNamedAndDescribed) {
                                  {r::kNormalise, "Normalise"},
                                  {r::kInvert, "Invert"},
                                  {r::kRotateVector, "Rotate Vector"}});
+        ExpectNames(*forms, {{f::kQuaternion, "Quaternion"},
+                             {f::kMatrix, "Matrix"},
+                             {f::kEuler, "Euler"},
+                             {f::kFromQuaternion, "From quaternion"},
+                             {f::kFromMatrix, "From matrix"},
+                             {f::kFromEuler, "From Euler"},
+                             {f::kScalarLast, "Scalar last"}});
+        // The drop-down list: named "Euler order", and, as this desktop's
+        // screen readers expect, labelled by the label beside it while its
+        // name reads as the chosen item.
+        QWidget* list = forms->GetDlgItem(f::kEulerOrder);
+        EXPECT_EQ(list->accessibleName(), "Euler order");
+        QAccessibleInterface* listInterface = QAccessible::queryAccessibleInterface(list);
+        ASSERT_NE(listInterface, nullptr);
+        EXPECT_EQ(listInterface->role(), QAccessible::ComboBox);
+        QStringList labels;
+        for (const auto& relation : listInterface->relations(QAccessible::Label)) {
+            labels << relation.first->text(QAccessible::Name);
+        }
+        EXPECT_EQ(labels, QStringList{"Euler order:"});
         for (COperationPage* page :
              {static_cast<COperationPage*>(vectors), static_cast<COperationPage*>(scalars),
-              static_cast<COperationPage*>(rotations)}) {
+              static_cast<COperationPage*>(rotations), static_cast<COperationPage*>(forms)}) {
             for (const tw::ControlRow& row : page->Template().rows) {
                 SCOPED_TRACE(testing::Message() << "page control " << row.id);
                 EXPECT_EQ(DescriptionOf(page->GetDlgItem(row.id)), page->TooltipText(row.id));
@@ -169,6 +193,8 @@ TEST_F(AccessibilityTest, PageControlsAreNamedAndDescribed) {
         EXPECT_EQ(DescriptionOf(vectors->GetDlgItem(v::kDot)),
                   "Calculate the dot product of two vectors.");
         EXPECT_EQ(DescriptionOf(scalars->GetDlgItem(s::kSin)), "Calculate the sine of A.");
+        EXPECT_EQ(DescriptionOf(forms->GetDlgItem(f::kScalarLast)),
+                  "Write quaternions as x y z w instead of w x y z.");
 
         // Ticking Invert turns the descriptions of Sin, Cos and Tan with it.
         window.GetDlgItemAs<QTabWidget>(kTabs)->setCurrentIndex(1);

@@ -1,8 +1,8 @@
 // Pictures of the main window for the documentation, one a page, each showing
 // a result: main-window.png (Vectors), main-window-scalars.png and
-// main-window-rotations.png, with "@2x" before ".png" when the screen scales
-// by 2 (QT_SCALE_FACTOR=2). Written only when TURNWISE_SCREENSHOT_DIR names a
-// folder; skipped otherwise. docs/screenshots.sh makes them.
+// main-window-rotations.png and main-window-forms.png, with "@2x" before ".png" when the screen
+// scales by 2 (QT_SCALE_FACTOR=2). Written only when TURNWISE_SCREENSHOT_DIR names a folder;
+// skipped otherwise. docs/screenshots.sh makes them.
 #include "MainWindowFixture.h"
 
 #include <QApplication>
@@ -24,15 +24,18 @@ TEST(MainWindowScreenshotTest, EachPage) {
         const char *a, *b, *precision;
         int angleUnit;
         CalcOp op;
+        const char* eulerOrder = "xyz";
     };
     const Shot shots[] = {
         {0, "main-window", "1 2 3", "4 5 6", "2", kRadians, CalcOp::Cross},
         {1, "main-window-scalars", "30", "", "2", kDegrees, CalcOp::Sin},
         {2, "main-window-rotations", "1 2 3", "1 1 1 2.094395102", "4", kRadians,
          CalcOp::RotateVector},
+        {3, "main-window-forms", "0 0 1 1.570796327", "", "2", kDegrees, CalcOp::Euler, "ZYX"},
     };
     for (const Shot& shot : shots) {
         WindowUnderTest test;
+        test.window.SetFormSettings(shot.eulerOrder, false);
         test.Open([&] {
             test.window.GetDlgItemAs<QTabWidget>(kTabs)->setCurrentIndex(shot.tab);
             test.Click(shot.angleUnit);

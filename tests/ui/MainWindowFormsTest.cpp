@@ -1,0 +1,272 @@
+// The Forms page inside the main window: each button from a real click
+// through the engine into Result, its choices (Euler order, Scalar last, the
+// angle unit) changing what comes out, bad operands reported with their help
+// topic, Ctrl+Tab over four pages, and the tab strip showing all four tabs
+// without scroll arrows.
+#include "MainWindowFixture.h"
+#include "res/templates/FormsPageTemplate.h"
+
+#include <QComboBox>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
+#include <iostream>
+#include <string>
+
+namespace mainwindow_test {
+namespace {
+
+namespace fp = res::formspage;
+
+constexpr int kFormsTab = 3;
+
+class FormsPageTest : public MainWindowTest {
+protected:
+    QTabWidget* Tabs() { return window.GetDlgItemAs<QTabWidget>(kTabs); }
+
+    tw::TemplateDialog* FormsPage() {
+        for (auto* page : Tabs()->findChildren<tw::TemplateDialog*>()) {
+            if (page->Template().id == fp::kTemplateId) {
+                return page;
+            }
+        }
+        return nullptr;
+    }
+    QComboBox* OrderList() { return FormsPage()->GetDlgItemAs<QComboBox>(fp::kEulerOrder); }
+    QAbstractButton* PageButton(int id) { return FormsPage()->GetDlgItemAs<QAbstractButton>(id); }
+
+    void ShowForms() {
+        QTabBar* bar = Tabs()->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(kFormsTab).center());
+        ASSERT_EQ(Tabs()->currentIndex(), kFormsTab);
+    }
+    // Chooses list item `index` with the arrow keys, as a keyboard user does.
+    void ChooseOrder(int index) {
+        QComboBox* list = OrderList();
+        list->setFocus(Qt::TabFocusReason);
+        while (list->currentIndex() < index) {
+            QTest::keyClick(list, Qt::Key_Down);
+        }
+        while (list->currentIndex() > index) {
+            QTest::keyClick(list, Qt::Key_Up);
+        }
+        ASSERT_EQ(list->currentIndex(), index);
+    }
+    void ClickAndRun(int id) {
+        const QString before = Text(kResult);
+        QTest::mouseClick(PageButton(id), Qt::LeftButton);
+        EXPECT_EQ(Text(kResult), before); // queued: nothing has run yet
+        QCoreApplication::processEvents();
+    }
+};
+
+struct FormsCase {
+    int button;
+    const char* a;
+    int order; // list index: 0 xyz, 10 zxz, 17 ZYX, 22 ZXZ
+    bool scalarLast;
+    bool degrees;
+    const char* result;
+};
+
+// clang-format off
+const FormsCase kFormsCases[] = {
+    {fp::kQuaternion, "0 0 1 1.570796327", 0, false, false, "0.71 0 0 0.71"},
+    {fp::kQuaternion, "0 0 1 1.570796327", 0, true, false, "0 0 0.71 0.71"},
+    {fp::kMatrix, "0 0 1 1.570796327", 0, false, false, "-0 -1 0 1 -0 0 0 0 1"},
+    {fp::kEuler, "1 2 3 0.5", 0, false, false, "0.19 0.23 0.43"},
+    {fp::kEuler, "1 2 3 0.5", 17, false, false, "0.43 0.23 0.19"},
+    {fp::kEuler, "1 2 3 0.5", 17, false, true, "24.39 13.3 10.69"},
+    {fp::kEuler, "1 0 0 0.5", 10, false, false, "0 0.5 0"},
+    {fp::kFromQuaternion, "0.71 0 0 0.71", 0, false, false, "0 0 1 1.57"},
+    {fp::kFromQuaternion, "0 0 0.71 0.71", 0, true, false, "0 0 1 1.57"},
+    {fp::kFromMatrix, "0 -1 0 1 0 0 0 0 1", 0, false, false, "0 0 1 1.57"},
+    {fp::kFromEuler, "90 0 0", 0, false, true, "1 0 0 1.57"},
+    {fp::kFromEuler, "90 0 0", 17, false, true, "0 0 1 1.57"},
+    {fp::kFromEuler, "90 30 0", 22, false, true, "0.25 0.25 0.94 1.64"},
+};
+// clang-format on
+
+// One window through all the cases: each case sets the choices it needs by
+// key and click, so a choice left over from the case before would show.
+TEST_F(FormsPageTest, EachButtonRunsFromARealClickWithTheChosenForms) {
+    Open([&] {
+        ShowForms();
+        for (const FormsCase& c : kFormsCases) {
+            SCOPED_TRACE(testing::Message()
+                         << c.button << " on '" << c.a << "' order " << c.order
+                         << (c.scalarLast ? " scalar last" : "") << (c.degrees ? " degrees" : ""));
+            Type(kInputA, c.a);
+            Click(c.degrees ? kDegrees : kRadians);
+            ChooseOrder(c.order);
+            if (PageButton(fp::kScalarLast)->isChecked() != c.scalarLast) {
+                QTest::mouseClick(PageButton(fp::kScalarLast), Qt::LeftButton);
+            }
+            ClickAndRun(c.button);
+            EXPECT_EQ(Text(kResult), c.result);
+            EXPECT_EQ(Text(kInputA), c.a);
+        }
+    });
+    EXPECT_TRUE(boxes.empty());
+}
+
+// Each result reads back as an operand: moved to A, the reverse button gives
+// the rotation back, within the rounding of the text in between.
+TEST_F(FormsPageTest, AResultMovedToAConvertsBack) {
+    Open([&] {
+        ShowForms();
+        Type(kPrecision, "9");
+        QTest::keyClick(Edit(kPrecision), Qt::Key_Tab);
+        const int pairs[][2] = {{fp::kQuaternion, fp::kFromQuaternion},
+                                {fp::kMatrix, fp::kFromMatrix},
+                                {fp::kEuler, fp::kFromEuler}};
+        for (const auto& pair : pairs) {
+            SCOPED_TRACE(pair[0]);
+            Type(kInputA, "0.267261242 0.534522484 0.801783726 2.5");
+            ClickAndRun(pair[0]);
+            Click(kMoveToA);
+            ClickAndRun(pair[1]);
+            const QStringList back = Text(kResult).split(u' ');
+            const double expected[] = {0.267261242, 0.534522484, 0.801783726, 2.5};
+            ASSERT_EQ(back.size(), 4) << Text(kResult).toStdString();
+            for (int i = 0; i < 4; ++i) {
+                EXPECT_NEAR(back[i].toDouble(), expected[i], 1e-8) << i;
+            }
+        }
+    });
+    EXPECT_TRUE(boxes.empty());
+}
+
+struct BadOperandCase {
+    int button;
+    const char* a;
+    const char* message;
+    int helpId;
+};
+
+const BadOperandCase kBadOperandCases[] = {
+    {fp::kQuaternion, "0 0 0 1", "The axis of A has zero length, so A\nturns about no axis.", 3025},
+    {fp::kEuler, "1 2", "A must be a 3D axis-angle rotation.", 3027},
+    {fp::kFromQuaternion, "0 0 0 0", "The quaternion A has zero length, so it\nis no rotation.",
+     3028},
+    {fp::kFromMatrix, "2 0 0 0 2 0 0 0 2",
+     "A is a scaled matrix, not a rotation: its\nrows must have length 1.", 3029},
+    {fp::kFromMatrix, "-1 0 0 0 1 0 0 0 1",
+     "A is a reflection, not a rotation: its\ndeterminant is -1 instead of +1.", 3029},
+    {fp::kFromEuler, "1 2", "A must be three Euler angles, in the order\nof the Euler sequence.",
+     3030},
+};
+
+TEST_F(FormsPageTest, ABadOperandShowsTheOperationsMessageAndKeepsTheResult) {
+    Open([&] {
+        ShowForms();
+        Type(kInputA, "0 0 1 1");
+        ClickAndRun(fp::kMatrix);
+        const QString kept = Text(kResult);
+        ASSERT_FALSE(kept.isEmpty());
+        for (const BadOperandCase& c : kBadOperandCases) {
+            SCOPED_TRACE(testing::Message() << c.button << " on '" << c.a << "'");
+            boxes.clear();
+            Type(kInputA, c.a);
+            ClickAndRun(c.button);
+            ASSERT_EQ(boxes.size(), 1u);
+            EXPECT_EQ(boxes[0].text, c.message);
+            EXPECT_EQ(boxes[0].helpId, c.helpId);
+            EXPECT_EQ(Text(kResult), kept);
+        }
+    });
+}
+
+TEST_F(FormsPageTest, TheWindowHandsOverTheChoicesItOpenedWithAndTheOnesMade) {
+    struct Case {
+        const char* given;
+        bool scalarLast;
+        int shownIndex;        // in the list once open
+        const char* heldOrder; // given back before any change
+    };
+    const Case cases[] = {
+        {"ZYX", true, 17, "ZYX"},
+        {"xyz", false, 0, "xyz"},
+        {"xYz", false, 0, "xyz"}, // not a sequence: the first item
+        {"", true, 0, "xyz"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.given);
+        WindowUnderTest test;
+        test.window.SetFormSettings(c.given, c.scalarLast);
+        std::string order;
+        bool scalarLast = !c.scalarLast;
+        test.window.GetFormSettings(order, scalarLast);
+        EXPECT_EQ(order, c.heldOrder);
+        EXPECT_EQ(scalarLast, c.scalarLast);
+        test.Open([&] {
+            tw::TemplateDialog* page = nullptr;
+            for (auto* candidate : test.window.findChildren<tw::TemplateDialog*>()) {
+                page = candidate->Template().id == fp::kTemplateId ? candidate : page;
+            }
+            ASSERT_NE(page, nullptr);
+            EXPECT_EQ(page->GetDlgItemAs<QComboBox>(fp::kEulerOrder)->currentIndex(), c.shownIndex);
+            EXPECT_EQ(page->GetDlgItemAs<QAbstractButton>(fp::kScalarLast)->isChecked(),
+                      c.scalarLast);
+            // Changed, then taken by the exchange Exit makes.
+            page->GetDlgItemAs<QComboBox>(fp::kEulerOrder)->setCurrentIndex(23);
+            page->GetDlgItemAs<QAbstractButton>(fp::kScalarLast)->click();
+            test.Click(kExit);
+        });
+        test.window.GetFormSettings(order, scalarLast);
+        EXPECT_EQ(order, "ZYZ");
+        EXPECT_EQ(scalarLast, !c.scalarLast);
+    }
+}
+
+TEST_F(FormsPageTest, ControlTabCyclesThroughAllFourPages) {
+    Open([&] {
+        Click(kMoveToA); // a control outside the pages
+        Tabs()->tabBar()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(Tabs()->tabBar(), Qt::Key_Tab);
+        ASSERT_TRUE(Tabs()->isAncestorOf(QApplication::focusWidget()));
+        const int route[] = {1, 2, 3, 0, 1};
+        for (int index : route) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+            EXPECT_EQ(Tabs()->currentIndex(), index);
+        }
+        const int back[] = {0, 3};
+        for (int index : back) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab,
+                            Qt::ControlModifier | Qt::ShiftModifier);
+            EXPECT_EQ(Tabs()->currentIndex(), index);
+        }
+        EXPECT_EQ(QApplication::focusWidget(), PageButton(fp::kQuaternion));
+    });
+}
+
+// Run at scale factor 1 and, as a separate test, at 2 (QT_SCALE_FACTOR).
+TEST(MainWindowTabs, AllFourTabsShowWithoutScrollArrows) {
+    const double scale = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
+                             ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
+                             : 1.0;
+    WindowUnderTest test;
+    test.Open([&] {
+        EXPECT_EQ(test.window.devicePixelRatio(), scale);
+        auto* tabs = test.window.GetDlgItemAs<QTabWidget>(kTabs);
+        QTabBar* bar = tabs->tabBar();
+        ASSERT_EQ(bar->count(), 4);
+        EXPECT_EQ(bar->tabText(3), "Forms");
+        for (QToolButton* arrow : bar->findChildren<QToolButton*>()) {
+            EXPECT_FALSE(arrow->isVisible()) << arrow->objectName().toStdString();
+        }
+        for (int index = 0; index < bar->count(); ++index) {
+            EXPECT_TRUE(bar->rect().contains(bar->tabRect(index))) << index;
+            // The text is not shortened to fit.
+            const QString text = bar->tabText(index);
+            EXPECT_GE(bar->tabRect(index).width(), bar->fontMetrics().horizontalAdvance(text))
+                << index;
+        }
+        EXPECT_LE(bar->tabRect(3).right(), tabs->width());
+        std::cout << "tab bar " << bar->width() << " px, tabs need " << bar->tabRect(3).right() + 1
+                  << " px, tab control " << tabs->width() << " px at scale " << scale << '\n';
+    });
+}
+
+} // namespace
+} // namespace mainwindow_test
