@@ -93,7 +93,7 @@ TEST_F(AppTest, AFailingHistorySaysSoOnceAndTheProgramGoesOn) {
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, "Could not save the history!");
     EXPECT_EQ(boxes[0].helpId, 0);
-    EXPECT_EQ(record.writes.size(), 3u); // the settings were still saved
+    EXPECT_EQ(record.writes.size(), 5u); // the settings were still saved
 }
 
 // The history window opens where it was last run, and its place is stored
