@@ -190,7 +190,12 @@ ResultCode FormatResultAs(std::string_view resultText, ResultForm form) {
         const std::string_view field = resultText.substr(start, end - start);
         const std::optional<NumberParts> number = ReadNumber(field);
         if (!number) {
-            return Refuse("'" + std::string(field) + "' is not a number");
+            // Built by appending: GCC 12 at -O3 warns falsely of overlap for
+            // a literal + std::string here.
+            std::string reason = "'";
+            reason += field;
+            reason += "' is not a number";
+            return Refuse(std::move(reason));
         }
         allFinite = allFinite && number->finite;
         numbers.push_back(*number);
