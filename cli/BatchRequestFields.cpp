@@ -29,43 +29,6 @@ void BatchRequestFields::Reset() {
     m_name.clear();
 }
 
-void BatchRequestFields::Key(std::string_view key) {
-    // By length first: every line names several fields.
-    m_field = Field::Other;
-    switch (key.size()) {
-    case 1:
-        m_field = key == "a" ? Field::A : key == "b" ? Field::B : Field::Other;
-        break;
-    case 2:
-        m_field = key == "op" ? Field::Op : Field::Other;
-        break;
-    case 4:
-        m_field = key == "axes" ? Field::Axes : Field::Other;
-        break;
-    case 5:
-        m_field = key == "order" ? Field::Order : Field::Other;
-        break;
-    case 7:
-        m_field = key == "degrees"   ? Field::Degrees
-                  : key == "inverse" ? Field::Inverse
-                                     : Field::Other;
-        break;
-    case 9:
-        m_field = key == "precision" ? Field::Precision : Field::Other;
-        break;
-    case 11:
-        m_field = key == "scalar_last" ? Field::ScalarLast : Field::Other;
-        break;
-    default:
-        break;
-    }
-    // The name is needed only to say what is wrong, and a known field's
-    // name is known.
-    if (m_field == Field::Other) {
-        m_name.assign(key);
-    }
-}
-
 std::string_view BatchRequestFields::Name() const {
     switch (m_field) {
     case Field::Op:
@@ -99,26 +62,19 @@ bool BatchRequestFields::Fail(std::string reason) {
     return false;
 }
 
-// Checks a value's type against its field. Unknown fields take any value but
-// a nested one.
-bool BatchRequestFields::Value(Type type) {
+bool BatchRequestFields::WrongType() {
     switch (m_field) {
-    case Field::Op:
-    case Field::A:
-    case Field::B:
-    case Field::Axes:
-    case Field::Order:
-        return type == Type::String || Fail(Quoted(Name()) + " must be a string");
     case Field::Precision:
-        return type == Type::Integer || Fail("\"precision\" must be an integer");
+        return Fail("\"precision\" must be an integer");
     case Field::Degrees:
     case Field::Inverse:
     case Field::ScalarLast:
-        return type == Type::Boolean || Fail(Quoted(Name()) + " must be true or false");
+        return Fail(Quoted(Name()) + " must be true or false");
     case Field::Other:
-        break;
+        return Fail(Quoted(Name()) + " must not be nested");
+    default:
+        return Fail(Quoted(Name()) + " must be a string");
     }
-    return type != Type::Nested || Fail(Quoted(Name()) + " must not be nested");
 }
 
 bool BatchRequestFields::Null() {

@@ -50,6 +50,8 @@ private:
     enum class Field { Op, A, B, Axes, Precision, Degrees, Inverse, Order, ScalarLast, Other };
 
     bool Value(Type type);
+    // Marks the line invalid for a value of the wrong type; returns false.
+    bool WrongType();
     std::string_view Name() const;
 
     CalcRequest m_request;
@@ -59,3 +61,62 @@ private:
     std::string m_name; // of the value being read, when it is no known field
     const OperationDescription* m_lastOp = nullptr; // the operation found last
 };
+
+inline void BatchRequestFields::Key(std::string_view key) {
+    // By length first: every line names several fields.
+    m_field = Field::Other;
+    switch (key.size()) {
+    case 1:
+        m_field = key == "a" ? Field::A : key == "b" ? Field::B : Field::Other;
+        break;
+    case 2:
+        m_field = key == "op" ? Field::Op : Field::Other;
+        break;
+    case 4:
+        m_field = key == "axes" ? Field::Axes : Field::Other;
+        break;
+    case 5:
+        m_field = key == "order" ? Field::Order : Field::Other;
+        break;
+    case 7:
+        m_field = key == "degrees"   ? Field::Degrees
+                  : key == "inverse" ? Field::Inverse
+                                     : Field::Other;
+        break;
+    case 9:
+        m_field = key == "precision" ? Field::Precision : Field::Other;
+        break;
+    case 11:
+        m_field = key == "scalar_last" ? Field::ScalarLast : Field::Other;
+        break;
+    default:
+        break;
+    }
+    // The name is needed only to say what is wrong, and a known field's
+    // name is known.
+    if (m_field == Field::Other) {
+        m_name.assign(key);
+    }
+}
+
+// Checks a value's type against its field. Unknown fields take any value but
+// a nested one.
+inline bool BatchRequestFields::Value(Type type) {
+    switch (m_field) {
+    case Field::Op:
+    case Field::A:
+    case Field::B:
+    case Field::Axes:
+    case Field::Order:
+        return type == Type::String || WrongType();
+    case Field::Precision:
+        return type == Type::Integer || WrongType();
+    case Field::Degrees:
+    case Field::Inverse:
+    case Field::ScalarLast:
+        return type == Type::Boolean || WrongType();
+    case Field::Other:
+        break;
+    }
+    return type != Type::Nested || WrongType();
+}
