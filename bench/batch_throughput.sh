@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Throughput of `turnwise-calc --batch`: generates LINES JSON Lines requests
-# (a mix of all seventeen operations with typical operands, a few errors and
+# (a mix of the first seventeen operations with typical operands, a few errors and
 # invalid lines), then times the program over them with hyperfine, writing
 # the answers to /dev/null (buffered) and through a pipe (flushed whenever the
 # program is about to wait for input).

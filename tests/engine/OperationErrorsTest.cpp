@@ -146,11 +146,13 @@ INSTANTIATE_TEST_SUITE_P(
                       std::pair{CalcOp::Tan, "1"}, std::pair{CalcOp::InvertRotation, "0 0 1 1"},
                       std::pair{CalcOp::Convert, "1"}, std::pair{CalcOp::Pi, ""}));
 
-TEST(EngineRunOperation, RefusesACodeOutsideTheSeventeen) {
+// The codes either side of the table's: one before Add, one after From Euler.
+TEST(EngineRunOperation, RefusesACodeOutsideTheTable) {
     CalcState state;
     state.resultText = "kept";
-    EXPECT_TRUE(RunOperation(static_cast<CalcOp>(1028), state).has_value());
-    EXPECT_TRUE(RunOperation(static_cast<CalcOp>(1046), state).has_value());
+    state.aText = "1 0 0 1";
+    EXPECT_EQ(RunOperation(static_cast<CalcOp>(1028), state)->message, "Unknown operation.");
+    EXPECT_EQ(RunOperation(static_cast<CalcOp>(1052), state)->message, "Unknown operation.");
     EXPECT_EQ(state.resultText, "kept");
 }
 
