@@ -1,5 +1,7 @@
 // Runs the built turnwise-calc as a user or script would: arguments in,
 // stdout, stderr and the exit status out.
+#include "tests/cli/ShellRun.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -18,26 +20,8 @@ namespace {
 
 using namespace std::string_literals;
 
-struct Ran {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string Quote(const std::string& text) {
-    std::string quoted = "'";
-    for (char c : text) {
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    }
-    return quoted + "'";
-}
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
+using shellrun::Quote;
+using shellrun::Ran;
 
 // Runs the program with `args` and `input` on stdin.
 Ran RunCalc(const std::vector<std::string>& args, const std::string& input = "") {
@@ -50,12 +34,8 @@ Ran RunCalc(const std::vector<std::string>& args, const std::string& input = "")
     for (const std::string& arg : args) {
         command += " " + Quote(arg);
     }
-    command += " < " + Quote(dir / "in") + " > " + Quote(dir / "out") + " 2> " + Quote(dir / "err");
-    Ran ran;
-    const int raw = std::system(command.c_str());
-    ran.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    ran.out = ReadFile(dir / "out");
-    ran.err = ReadFile(dir / "err");
+    command += " < " + Quote(dir / "in");
+    const Ran ran = shellrun::Run(command, dir);
     std::filesystem::remove_all(dir);
     return ran;
 }

@@ -2,6 +2,7 @@
 // could have written: what it prints, what it says about bad lines, and that
 // the command line itself never records anything.
 #include "history/HistoryCodec.h"
+#include "tests/cli/ShellRun.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -21,26 +22,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Ran {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string Quote(const std::string& text) {
-    std::string quoted = "'";
-    for (char c : text) {
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    }
-    return quoted + "'";
-}
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
+using shellrun::Quote;
+using shellrun::Ran;
+using shellrun::ReadFile;
 
 class HistoryCommandTest : public ::testing::Test {
 protected:
@@ -65,13 +49,7 @@ protected:
         if (!pipeTo.empty()) {
             command += " | " + pipeTo;
         }
-        command += " > " + Quote(folder / "out") + " 2> " + Quote(folder / "err");
-        Ran ran;
-        const int raw = std::system(command.c_str());
-        ran.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        ran.out = ReadFile(folder / "out");
-        ran.err = ReadFile(folder / "err");
-        return ran;
+        return shellrun::Run(command, folder);
     }
 
     fs::path folder;
