@@ -80,21 +80,16 @@ double PowerOfTen(int exponent) {
 constexpr double kFractionDivisor[kMaxFormulaFractionDigits + 1] = {1e0, 1e1, 1e2, 1e3, 1e4,
                                                                     1e5, 1e6, 1e7, 1e8, 1e9};
 
-// q of a field within the formula's range: q = F / D; q = q + I; q = q · s,
-// in that order (F and I are exact as doubles there, and negating is the
-// same as multiplying by -1).
-double Unscaled(const Field& f) {
+// Value of a field within the formula's range: q = F / D; q = q + I;
+// q = q · s; value = 10^(t·E) · q, in that order (F and I are exact as doubles
+// there, and negating is the same as multiplying by -1). A zero q stays that
+// signed zero whatever the exponent (10^E · 0 would be NaN once 10^E
+// overflows).
+inline double FormulaValue(const Field& f) {
     double q = static_cast<double>(static_cast<std::int64_t>(f.fraction)) /
                kFractionDivisor[f.fractionDigits];
     q = q + static_cast<double>(static_cast<std::int64_t>(f.integer));
-    return f.negative ? -q : q;
-}
-
-// Value of a field within the formula's range: q as above, then
-// value = 10^(t·E) · q. A zero q stays that signed zero whatever the exponent
-// (10^E · 0 would be NaN once 10^E overflows).
-double FormulaValue(const Field& f) {
-    const double q = Unscaled(f);
+    q = f.negative ? -q : q;
     if (q == 0.0 || f.exponent == 0) {
         return q; // 10^0 · q is q
     }
@@ -167,6 +162,22 @@ bool IsDigit(char c) {
 // Digits a run can have without AppendDigit's saturation coming into play.
 constexpr std::size_t kUnsaturatedDigits = 17;
 
+// Reads the run of digits at `at` into `value`, moving `at` past it; false
+// when the run is too long to be read without saturation.
+bool TakeDigitRun(std::string_view text, std::size_t& at, std::uint64_t& value) {
+    // Locals, not the references, in the loop: a store through `value` could
+    // alias the text and force every character to be loaded again.
+    const std::size_t from = at;
+    std::size_t end = at;
+    std::uint64_t digits = 0;
+    for (; end < text.size() && IsDigit(text[end]); ++end) {
+        digits = digits * 10 + static_cast<std::uint64_t>(text[end] - '0');
+    }
+    at = end;
+    value = digits;
+    return end - from <= kUnsaturatedDigits;
+}
+
 // Reads the usual field, -?[0-9]*(\.[0-9]*)? with at most 17 digits each
 // side of the point, from `i` to the space or end after it, into `field`
 // exactly as Take would one character at a time, and moves `i` there.
@@ -178,26 +189,15 @@ bool TakeUsualField(std::string_view text, std::size_t& i, Field& field) {
         field.negative = true;
         ++at;
     }
-    std::size_t from = at;
-    std::uint64_t value = 0;
-    for (; at < size && IsDigit(text[at]); ++at) {
-        value = value * 10 + static_cast<std::uint64_t>(text[at] - '0');
-    }
-    if (at - from > kUnsaturatedDigits) {
+    if (!TakeDigitRun(text, at, field.integer)) {
         return false;
     }
-    field.integer = value;
     if (at < size && text[at] == '.') {
         field.fractionMode = true;
-        from = ++at;
-        value = 0;
-        for (; at < size && IsDigit(text[at]); ++at) {
-            value = value * 10 + static_cast<std::uint64_t>(text[at] - '0');
-        }
-        if (at - from > kUnsaturatedDigits) {
+        const std::size_t from = ++at;
+        if (!TakeDigitRun(text, at, field.fraction)) {
             return false;
         }
-        field.fraction = value;
         field.fractionDigits = static_cast<int>(at - from);
     }
     if (at < size && text[at] != ' ') {
@@ -207,14 +207,10 @@ bool TakeUsualField(std::string_view text, std::size_t& i, Field& field) {
     return true;
 }
 
-double FieldValue(std::string_view chars, const Field& f) {
+// The field's value: by the formula within its range (inline, as nearly
+// every field is), else as the decimal its digits denote.
+inline double FieldValue(std::string_view chars, const Field& f) {
     return f.FormulaReadsExactly() ? FormulaValue(f) : DecimalValue(chars, f);
-}
-
-// The same, with the usual field's value (no exponent, within the formula's
-// range) worked out in place.
-inline double QuickFieldValue(std::string_view chars, const Field& f) {
-    return f.exponent == 0 && f.FormulaReadsExactly() ? Unscaled(f) : FieldValue(chars, f);
 }
 
 } // namespace
@@ -250,13 +246,13 @@ bool ParseFields(std::string_view text, std::size_t count, double* out, std::siz
         const std::string_view fieldChars(chars + fieldStart, i - fieldStart);
         if (i + 1 >= size) {
             // The last field: at the end, or before a space at the very end.
-            out[completed] = QuickFieldValue(fieldChars, field);
+            out[completed] = FieldValue(fieldChars, field);
             if (stop != nullptr) {
                 *stop = size;
             }
             return completed + 1 == count;
         }
-        out[completed++] = QuickFieldValue(fieldChars, field);
+        out[completed++] = FieldValue(fieldChars, field);
         fieldStart = i + 1;
         if (completed == count) {
             // A field follows the last one wanted: its first character is
