@@ -30,29 +30,8 @@ void BatchRequestFields::Reset() {
 }
 
 std::string_view BatchRequestFields::Name() const {
-    switch (m_field) {
-    case Field::Op:
-        return "op";
-    case Field::A:
-        return "a";
-    case Field::B:
-        return "b";
-    case Field::Axes:
-        return "axes";
-    case Field::Precision:
-        return "precision";
-    case Field::Degrees:
-        return "degrees";
-    case Field::Inverse:
-        return "inverse";
-    case Field::Order:
-        return "order";
-    case Field::ScalarLast:
-        return "scalar_last";
-    case Field::Other:
-        break;
-    }
-    return m_name;
+    return m_field == Field::Other ? std::string_view(m_name)
+                                   : kFields[static_cast<std::size_t>(m_field)].name;
 }
 
 bool BatchRequestFields::Fail(std::string reason) {
@@ -63,15 +42,14 @@ bool BatchRequestFields::Fail(std::string reason) {
 }
 
 bool BatchRequestFields::WrongType() {
-    switch (m_field) {
-    case Field::Precision:
-        return Fail("\"precision\" must be an integer");
-    case Field::Degrees:
-    case Field::Inverse:
-    case Field::ScalarLast:
-        return Fail(Quoted(Name()) + " must be true or false");
-    case Field::Other:
+    if (m_field == Field::Other) {
         return Fail(Quoted(Name()) + " must not be nested");
+    }
+    switch (kFields[static_cast<std::size_t>(m_field)].type) {
+    case Type::Integer:
+        return Fail(Quoted(Name()) + " must be an integer");
+    case Type::Boolean:
+        return Fail(Quoted(Name()) + " must be true or false");
     default:
         return Fail(Quoted(Name()) + " must be a string");
     }

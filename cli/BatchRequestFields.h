@@ -7,6 +7,7 @@
 #include "cli/CalcRequest.h"
 
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,6 +49,8 @@ public:
 private:
     enum class Type { Null, Boolean, Integer, Float, String, Nested };
     enum class Field { Op, A, B, Axes, Precision, Degrees, Inverse, Order, ScalarLast, Other };
+    struct FieldRow;
+    static const FieldRow kFields[];
 
     bool Value(Type type);
     // Marks the line invalid for a value of the wrong type; returns false.
@@ -62,61 +65,37 @@ private:
     const OperationDescription* m_lastOp = nullptr; // the operation found last
 };
 
+// The known fields, in the order of Field, with the type each value must
+// have: the one table Key, Name and Value read.
+struct BatchRequestFields::FieldRow {
+    std::string_view name;
+    Type type;
+};
+
+inline constexpr BatchRequestFields::FieldRow BatchRequestFields::kFields[] = {
+    {"op", Type::String},       {"a", Type::String},          {"b", Type::String},
+    {"axes", Type::String},     {"precision", Type::Integer}, {"degrees", Type::Boolean},
+    {"inverse", Type::Boolean}, {"order", Type::String},      {"scalar_last", Type::Boolean},
+};
+
 inline void BatchRequestFields::Key(std::string_view key) {
-    // By length first: every line names several fields.
     m_field = Field::Other;
-    switch (key.size()) {
-    case 1:
-        m_field = key == "a" ? Field::A : key == "b" ? Field::B : Field::Other;
-        break;
-    case 2:
-        m_field = key == "op" ? Field::Op : Field::Other;
-        break;
-    case 4:
-        m_field = key == "axes" ? Field::Axes : Field::Other;
-        break;
-    case 5:
-        m_field = key == "order" ? Field::Order : Field::Other;
-        break;
-    case 7:
-        m_field = key == "degrees"   ? Field::Degrees
-                  : key == "inverse" ? Field::Inverse
-                                     : Field::Other;
-        break;
-    case 9:
-        m_field = key == "precision" ? Field::Precision : Field::Other;
-        break;
-    case 11:
-        m_field = key == "scalar_last" ? Field::ScalarLast : Field::Other;
-        break;
-    default:
-        break;
+    for (std::size_t i = 0; i < std::size(kFields); ++i) {
+        if (kFields[i].name == key) {
+            m_field = static_cast<Field>(i);
+            return;
+        }
     }
     // The name is needed only to say what is wrong, and a known field's
     // name is known.
-    if (m_field == Field::Other) {
-        m_name.assign(key);
-    }
+    m_name.assign(key);
 }
 
 // Checks a value's type against its field. Unknown fields take any value but
 // a nested one.
 inline bool BatchRequestFields::Value(Type type) {
-    switch (m_field) {
-    case Field::Op:
-    case Field::A:
-    case Field::B:
-    case Field::Axes:
-    case Field::Order:
-        return type == Type::String || WrongType();
-    case Field::Precision:
-        return type == Type::Integer || WrongType();
-    case Field::Degrees:
-    case Field::Inverse:
-    case Field::ScalarLast:
-        return type == Type::Boolean || WrongType();
-    case Field::Other:
-        break;
+    if (m_field == Field::Other) {
+        return type != Type::Nested || WrongType();
     }
-    return type != Type::Nested || WrongType();
+    return type == kFields[static_cast<std::size_t>(m_field)].type || WrongType();
 }
