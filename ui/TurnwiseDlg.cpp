@@ -200,11 +200,12 @@ bool CTurnwiseDlg::OnInitDialog() {
     // The small buttons' pictures come with the template's rows.
 
     // The 3D view, once opened, follows the boxes and the page.
+    m_view.SetOperandsSource([this] { return ShownOperands(); });
     for (int id : {kInputA, kInputB, kResult}) {
         connect(GetDlgItemAs<QLineEdit>(id), &QLineEdit::textChanged, this,
-                [this] { m_view.OperandsEdited(ShownOperands()); });
+                [this] { m_view.OperandsEdited(); });
     }
-    connect(m_tab, &QTabWidget::currentChanged, this, [this] { m_view.Update(ShownOperands()); });
+    connect(m_tab, &QTabWidget::currentChanged, this, [this] { m_view.Update(); });
 
     // After the boxes above have taken their places: the tips watch the
     // controls as they are now.
@@ -226,7 +227,7 @@ void CTurnwiseDlg::OnOperationRequested(CalcOp op, bool inverse) {
         return;
     }
     UpdateData(false);
-    m_view.Update(ShownOperands());
+    m_view.Update();
     if (m_history != nullptr) {
         m_history->Record(op, inverse, m_state, axesGiven, this);
     }
@@ -280,7 +281,7 @@ void CTurnwiseDlg::OnAbout() {
 }
 
 void CTurnwiseDlg::OnView() {
-    m_view.Open(this, ShownOperands());
+    m_view.Open(this);
 }
 
 ViewOperands CTurnwiseDlg::ShownOperands() const {

@@ -16,6 +16,7 @@ class QWidget;
 class CViewHost {
 public:
     using SettingsSource = std::function<ViewSettings()>;
+    using OperandsSource = std::function<ViewOperands()>;
 
     CViewHost();
     ~CViewHost();
@@ -25,15 +26,20 @@ public:
     // Where the kept settings come from, read when the window is first built.
     void SetSettingsSource(SettingsSource source);
 
-    // Builds the window over `owner` the first time, shows `operands` and
+    // Where the texts of A, B and Result come from. They are read only while
+    // the window is open, so a closed view costs an edit or an operation
+    // nothing.
+    void SetOperandsSource(OperandsSource source);
+
+    // Builds the window over `owner` the first time, shows the operands and
     // brings the window to the front.
-    void Open(QWidget* owner, const ViewOperands& operands);
-    // Shows `operands` when the window is open; nothing before it is built.
-    void Update(const ViewOperands& operands);
+    void Open(QWidget* owner);
+    // Shows the operands when the window is open; nothing before it is built.
+    void Update();
     // As Update, after a box was edited: only when every box whose text
     // changed reads as a value or is empty, so the picture does not break up
     // while a value is half typed.
-    void OperandsEdited(const ViewOperands& operands);
+    void OperandsEdited();
 
     // The window, or null when it has not been opened.
     CViewWindow* Window() const { return m_window.get(); }
@@ -42,5 +48,6 @@ public:
 
 private:
     SettingsSource m_settingsSource;
+    OperandsSource m_operandsSource;
     std::unique_ptr<CViewWindow> m_window;
 };
