@@ -53,6 +53,17 @@ FdOutputBuffer::int_type FdOutputBuffer::overflow(int_type c) {
     return traits_type::not_eof(c);
 }
 
+std::streamsize FdOutputBuffer::xsputn(const char_type* data, std::streamsize count) {
+    if (count < epptr() - pptr()) {
+        return std::streambuf::xsputn(data, count);
+    }
+    if (!Drain()) {
+        return 0;
+    }
+    m_error = WriteAll(m_fd, data, static_cast<std::size_t>(count));
+    return m_error == 0 ? count : 0;
+}
+
 int FdOutputBuffer::sync() {
     return Drain() ? 0 : -1;
 }

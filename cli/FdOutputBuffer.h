@@ -21,6 +21,9 @@ public:
 
 protected:
     int_type overflow(int_type c) override;
+    // Bytes that would fill the buffer anyway go straight to the descriptor,
+    // after what the buffer holds, instead of being copied through it.
+    std::streamsize xsputn(const char_type* data, std::streamsize count) override;
     int sync() override;
 
 private:
