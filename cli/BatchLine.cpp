@@ -4,6 +4,7 @@
 #include "cli/JsonPlainText.h"
 #include "cli/PlainRequestReader.h"
 
+#include <cassert>
 #include <charconv>
 #include <nlohmann/json.hpp>
 
@@ -68,9 +69,12 @@ void BatchLineAnswerer::Answer(std::string_view line, std::string& out) {
         out += '}';
         return;
     }
-    out += "{\"result\":";
-    AppendJsonString(out, m_state.resultText);
-    out += '}';
+    // A result is numbers and spaces, never a byte a JSON string must escape.
+    assert(jsonplain::PlainPrefix<jsonplain::Quote::Special>(m_state.resultText) ==
+           m_state.resultText.size());
+    out += "{\"result\":\"";
+    out += m_state.resultText;
+    out += "\"}";
 }
 
 std::string AnswerBatchLine(std::string_view line) {

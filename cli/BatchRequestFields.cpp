@@ -21,12 +21,21 @@ void BatchRequestFields::Reset() {
     m_request.degrees = false;
     m_request.inverse = false;
     m_request.axes = ReflectAxes{};
-    m_request.order.assign("xyz");
+    if (m_request.order != kDefaultEulerOrder) {
+        m_request.order.assign(kDefaultEulerOrder);
+    }
     m_request.scalarLast = false;
     m_invalid.reset();
     m_sawOp = false;
     m_field = Field::Other;
     m_name.clear();
+}
+
+void BatchRequestFields::UnknownKey(std::string_view key) {
+    m_field = Field::Other;
+    // The name is needed only to say what is wrong, and a known field's
+    // name is known.
+    m_name.assign(key);
 }
 
 std::string_view BatchRequestFields::Name() const {
@@ -73,30 +82,6 @@ bool BatchRequestFields::Boolean(bool value) {
     return true;
 }
 
-// Precisions beyond the range of int are held at its ends, which formatting
-// treats as any other precision above 9 or below 0.
-bool BatchRequestFields::Integer(std::int64_t value) {
-    if (!Value(Type::Integer)) {
-        return false;
-    }
-    if (m_field == Field::Precision) {
-        m_request.precision = value > INT_MAX   ? INT_MAX
-                              : value < INT_MIN ? INT_MIN
-                                                : static_cast<int>(value);
-    }
-    return true;
-}
-
-bool BatchRequestFields::Unsigned(std::uint64_t value) {
-    if (!Value(Type::Integer)) {
-        return false;
-    }
-    if (m_field == Field::Precision) {
-        m_request.precision = value > INT_MAX ? INT_MAX : static_cast<int>(value);
-    }
-    return true;
-}
-
 bool BatchRequestFields::Number(std::string_view text) {
     const bool integral = text.find_first_of(".eE") == std::string_view::npos;
     if (!Value(integral ? Type::Integer : Type::Float)) {
@@ -108,29 +93,16 @@ bool BatchRequestFields::Number(std::string_view text) {
     return true;
 }
 
-bool BatchRequestFields::String(std::string_view value) {
-    if (!Value(Type::String)) {
-        return false;
-    }
+bool BatchRequestFields::OtherString(std::string_view value) {
     switch (m_field) {
     case Field::Op:
         m_sawOp = true;
-        // A batch mostly repeats one operation: the last one found is tried
-        // before the table.
-        if (m_lastOp == nullptr || m_lastOp->name != value) {
-            m_lastOp = FindOperation(value);
-        }
+        m_lastOp = FindOperation(value);
         m_request.op = m_lastOp;
         if (m_request.op == nullptr) {
             return Fail(value.size() <= 32 ? "unknown op \"" + std::string(value) + "\""
                                            : "unknown op");
         }
-        break;
-    case Field::A:
-        m_request.a.assign(value);
-        break;
-    case Field::B:
-        m_request.b.assign(value);
         break;
     case Field::Axes:
         if (const auto axes = ParseAxes(value)) {

@@ -18,7 +18,7 @@ struct CalcRequest {
     bool degrees = false;
     bool inverse = false;
     ReflectAxes axes;
-    std::string order = "xyz";             // the Euler sequence, one of the 24 (IsEulerOrder)
+    std::string order{kDefaultEulerOrder}; // the Euler sequence, one of the 24 (IsEulerOrder)
     bool scalarLast = false;               // quaternions as x y z w
     ResultForm format = ResultForm::Plain; // how a single shot writes the Result
 };

@@ -27,6 +27,16 @@ bool LineReader::Refill() {
 }
 
 LineReader::Status LineReader::Next(std::string_view& line) {
+    // The usual case: the next line lies whole in the buffer.
+    if (m_begin != m_end) {
+        const char* start = m_buffer.data() + m_begin;
+        const auto* newline = static_cast<const char*>(std::memchr(start, '\n', m_end - m_begin));
+        if (newline != nullptr && static_cast<std::size_t>(newline - start) <= m_maxLength) {
+            line = std::string_view(start, static_cast<std::size_t>(newline - start));
+            m_begin += line.size() + 1;
+            return Status::Line;
+        }
+    }
     line = {};
     m_spanning.clear();
     bool overlong = false;

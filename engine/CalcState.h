@@ -7,15 +7,19 @@
 #include "engine/AngleUnits.h"
 
 #include <string>
+#include <string_view>
+
+// The Euler sequence a calculator starts with.
+inline constexpr std::string_view kDefaultEulerOrder = "xyz";
 
 struct CalcState {
-    std::string aText;                        // operand A as typed or placed
-    std::string bText;                        // operand B
-    std::string precisionText;                // the Precision box's text; no operation reads it
-    std::string resultText;                   // the text of the last successful result
-    AngleUnit angleType = AngleUnit::Radians; // of Angle, the scalar functions and Euler angles
-    int onTop = 0;                            // 0 or 1; no operation reads it
-    int precision = 2;                        // figures after the point in every result
-    std::string eulerOrder = "xyz";           // the Euler sequence of Euler and From Euler
-    bool scalarLast = false;                  // quaternions written x y z w instead of w x y z
+    std::string aText;                          // operand A as typed or placed
+    std::string bText;                          // operand B
+    std::string precisionText;                  // the Precision box's text; no operation reads it
+    std::string resultText;                     // the text of the last successful result
+    AngleUnit angleType = AngleUnit::Radians;   // of Angle, the scalar functions and Euler angles
+    int onTop = 0;                              // 0 or 1; no operation reads it
+    int precision = 2;                          // figures after the point in every result
+    std::string eulerOrder{kDefaultEulerOrder}; // the Euler sequence of Euler and From Euler
+    bool scalarLast = false;                    // quaternions written x y z w instead of w x y z
 };

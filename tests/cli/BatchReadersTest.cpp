@@ -107,10 +107,15 @@ INSTANTIATE_TEST_SUITE_P(
         PlainCase{"AllValueKinds", R"({"op":"pi","x":null,"y":false,"z":-12,"w":"s"})", true},
         PlainCase{"Empty", "{}", true},
         PlainCase{"RotationForm", R"({"op":"euler","a":"1 0 0 1","order":"ZXZ","scalar_last":true})", true},
-        PlainCase{"BadOrderBeforeJunk", R"({"op":"euler","order":"xx" x)", true},
-        // Invalid for a reason the fields give: the rest of the line is unread.
-        PlainCase{"UnknownOpBeforeJunk", R"({"op":"frob",)", true},
-        PlainCase{"WrongTypeBeforeJunk", R"({"a":5 x)", true},
+        PlainCase{"BraceInAString", R"({"op":"pi","a":"}"} )", true},
+        // Invalid for a reason the fields give: the rest of the object is unread.
+        PlainCase{"BadOrderBeforeJunk", R"({"op":"euler","order":"xx" x})", true},
+        PlainCase{"UnknownOpBeforeJunk", R"({"op":"frob",})", true},
+        PlainCase{"WrongTypeBeforeJunk", R"({"a":5 x})", true},
+        // Not closed by its last byte: the library says what is wrong.
+        PlainCase{"UnknownOpUnclosed", R"({"op":"frob",)", false},
+        PlainCase{"StringRunsOverTheBrace", R"({"op":"pi","a":"})", false},
+        PlainCase{"Unclosed", R"({"op":"pi")", false},
         PlainCase{"Escape", R"({"op":"p\u0069"})", false},
         PlainCase{"Tab", "{\"op\":\"pi\",\t\"a\":\"1\"}", false},
         PlainCase{"NotAscii", "{\"op\":\"pi\",\"a\":\"\xc3\xa9\"}", false},
