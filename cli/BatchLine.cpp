@@ -48,6 +48,17 @@ void AppendInvalid(std::string& out, std::string_view reason) {
 
 } // namespace
 
+// Operand texts are swapped from the request into the state on every line.
+// Held on the heap from the start, they are swapped as pointers; short texts
+// held inside the strings would be copied.
+BatchLineAnswerer::BatchLineAnswerer() {
+    constexpr std::size_t kOperandRoom = 64;
+    m_fields.Request().a.reserve(kOperandRoom);
+    m_fields.Request().b.reserve(kOperandRoom);
+    m_state.aText.reserve(kOperandRoom);
+    m_state.bText.reserve(kOperandRoom);
+}
+
 void BatchLineAnswerer::Answer(std::string_view line, std::string& out) {
     if (!ReadPlainRequest(line, m_fields)) {
         ReadBatchRequest(line, m_fields);

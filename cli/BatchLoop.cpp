@@ -13,7 +13,12 @@ constexpr std::size_t kPendingSize = std::size_t{1} << 16;
 
 // Blank lines (nothing but spaces, tabs or a carriage return) are skipped.
 bool IsBlank(std::string_view line) {
-    return line.find_first_not_of(" \t\r") == std::string_view::npos;
+    for (const char c : line) {
+        if (c != ' ' && c != '\t' && c != '\r') {
+            return false; // at once, for a line that starts with its request
+        }
+    }
+    return true;
 }
 
 // Hands `pending` to `out` and empties it; false once `out` went bad.

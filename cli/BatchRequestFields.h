@@ -6,15 +6,12 @@
 
 #include "cli/CalcRequest.h"
 
-#include <array>
 #include <climits>
 #include <cstdint>
-#include <cstring>
 #include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 
 class BatchRequestFields {
 public:
@@ -55,15 +52,6 @@ private:
     enum class Field { Op, A, B, Axes, Precision, Degrees, Inverse, Order, ScalarLast, Other };
     struct FieldRow;
     static const FieldRow kFields[];
-    static constexpr std::size_t kSlotCount = 16 * 32;
-    static constexpr std::uint8_t kNoRow = 0xff;
-    static constexpr std::size_t Slot(std::size_t size, char first) {
-        return (size % 16) * 32 + static_cast<unsigned char>(first) % 32;
-    }
-    static const std::array<std::uint8_t, kSlotCount> kRowBySlot;
-    template <std::size_t... Row>
-    static bool IsNameOfRow(std::size_t row, std::string_view key, std::index_sequence<Row...>);
-
     // The slower parts of Key and String: a name that is no known field's,
     // and a string for any field but A, B and an op the same as the last.
     void UnknownKey(std::string_view key);
@@ -94,38 +82,10 @@ inline constexpr BatchRequestFields::FieldRow BatchRequestFields::kFields[] = {
     {"inverse", Type::Boolean}, {"order", Type::String},      {"scalar_last", Type::Boolean},
 };
 
-// Each known name has a slot of its own, from its length and first letter, so
-// a name is looked up with one comparison.
-inline constexpr std::array<std::uint8_t, BatchRequestFields::kSlotCount>
-    BatchRequestFields::kRowBySlot = [] {
-        std::array<std::uint8_t, kSlotCount> rows{};
-        rows.fill(kNoRow);
-        for (std::size_t i = 0; i < std::size(kFields); ++i) {
-            std::uint8_t& row = rows[Slot(kFields[i].name.size(), kFields[i].name[0])];
-            if (row != kNoRow) {
-                throw "two field names share a slot"; // stops the build
-            }
-            row = static_cast<std::uint8_t>(i);
-        }
-        return rows;
-    }();
-
-// True when `key`, as long as row `row`'s name, is that name. Each row's
-// comparison is of a known length, which the compiler does in a load or two.
-template <std::size_t... Row>
-inline bool BatchRequestFields::IsNameOfRow(std::size_t row, std::string_view key,
-                                            std::index_sequence<Row...>) {
-    return ((row == Row &&
-             std::memcmp(key.data(), kFields[Row].name.data(), kFields[Row].name.size()) == 0) ||
-            ...);
-}
-
 inline void BatchRequestFields::Key(std::string_view key) {
-    if (!key.empty()) {
-        const std::uint8_t row = kRowBySlot[Slot(key.size(), key[0])];
-        if (row != kNoRow && kFields[row].name.size() == key.size() &&
-            IsNameOfRow(row, key, std::make_index_sequence<std::size(kFields)>())) {
-            m_field = static_cast<Field>(row);
+    for (std::size_t i = 0; i < std::size(kFields); ++i) {
+        if (kFields[i].name == key) {
+            m_field = static_cast<Field>(i);
             return;
         }
     }
@@ -145,10 +105,13 @@ inline bool BatchRequestFields::String(std::string_view value) {
     if (!Value(Type::String)) {
         return false;
     }
+    // Clearing and appending is the shorter path through the string's code.
     if (m_field == Field::A) {
-        m_request.a.assign(value);
+        m_request.a.clear();
+        m_request.a.append(value);
     } else if (m_field == Field::B) {
-        m_request.b.assign(value);
+        m_request.b.clear();
+        m_request.b.append(value);
     } else if (m_field == Field::Op && m_lastOp != nullptr && m_lastOp->name == value) {
         m_sawOp = true;
         m_request.op = m_lastOp; // a batch mostly repeats one operation

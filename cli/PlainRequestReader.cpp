@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -28,19 +29,35 @@ public:
             return false;
         }
         m_wordCount = size / 64 + 1;
-        std::memset(m_words, 0, m_wordCount * sizeof m_words[0]);
+        m_words[size / 64] = 0; // the only word that may hold no whole block
         const char* data = line.data();
 #if defined(__SSE2__)
         if (size >= 16) {
-            std::size_t i = 0;
-            for (; i + 16 <= size; i += 16) {
-                if (!MapBlock(data, i)) {
+            for (std::size_t at = 0; at + 16 <= size; at += 16) {
+                const std::optional<std::uint64_t> quotes = QuotesIn(data + at);
+                if (!quotes) {
                     return false;
+                }
+                if (at % 64 == 0) {
+                    m_words[at / 64] = *quotes;
+                } else {
+                    m_words[at / 64] |= *quotes << (at % 64);
                 }
             }
             // The last bytes, in a block that ends with the line and overlaps
             // bytes already mapped (their bits are set again, unchanged).
-            return i == size || MapBlock(data, size - 16);
+            if (size % 16 != 0) {
+                const std::size_t at = size - 16;
+                const std::optional<std::uint64_t> quotes = QuotesIn(data + at);
+                if (!quotes) {
+                    return false;
+                }
+                m_words[at / 64] |= *quotes << (at % 64);
+                if (at % 64 > 48) {
+                    m_words[at / 64 + 1] |= *quotes >> (64 - at % 64);
+                }
+            }
+            return true;
         }
 #endif
         for (std::size_t i = 0; i < size; ++i) {
@@ -55,44 +72,44 @@ public:
         return true;
     }
 
-    // The offset of the first quote at or after `from`, or npos.
-    std::size_t Next(std::size_t from) const {
-        std::size_t word = from / 64;
-        if (word >= m_wordCount) {
-            return std::string_view::npos;
-        }
-        std::uint64_t bits = m_words[word] & (~std::uint64_t{0} << (from % 64));
-        while (bits == 0) {
-            if (++word == m_wordCount) {
+    // Starts NextQuote at the line's first quote.
+    void Rewind() {
+        m_word = 0;
+        m_bits = m_words[0];
+    }
+
+    // The offset of the next quote, taking the quotes in order from the
+    // line's first, or npos after the last.
+    std::size_t NextQuote() {
+        while (m_bits == 0) {
+            if (++m_word >= m_wordCount) {
                 return std::string_view::npos;
             }
-            bits = m_words[word];
+            m_bits = m_words[m_word];
         }
-        return word * 64 + static_cast<std::size_t>(std::countr_zero(bits));
+        const std::size_t at = m_word * 64 + static_cast<std::size_t>(std::countr_zero(m_bits));
+        m_bits &= m_bits - 1;
+        return at;
     }
 
 private:
 #if defined(__SSE2__)
-    // The sixteen bytes at `at`: false when one is special, else their quotes
-    // are marked.
-    bool MapBlock(const char* data, std::size_t at) {
-        const __m128i v = jsonplain::Load16(data + at);
+    // The quotes of the sixteen bytes at `at`, one bit each, or nothing when
+    // one of the bytes is special.
+    static std::optional<std::uint64_t> QuotesIn(const char* at) {
+        const __m128i v = jsonplain::Load16(at);
         if (jsonplain::SpecialBytes<jsonplain::Quote::Plain>(v) != 0) {
-            return false;
+            return std::nullopt;
         }
-        const auto quotes = static_cast<std::uint64_t>(
-            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8('"')))));
-        const std::size_t shift = at % 64;
-        m_words[at / 64] |= quotes << shift;
-        if (shift > 48) {
-            m_words[at / 64 + 1] |= quotes >> (64 - shift);
-        }
-        return true;
+        return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8('"'))));
     }
 #endif
 
     std::uint64_t m_words[kMaxPlainLine / 64 + 1];
     std::size_t m_wordCount = 0;
+    // Where NextQuote is: the word, and its quotes not taken yet.
+    std::size_t m_word = 0;
+    std::uint64_t m_bits = 0;
 };
 
 // Reads the inside of an object whose closing brace is at `close`. That brace
@@ -100,7 +117,7 @@ private:
 // looks past it and needs no other test of the end.
 class Scanner {
 public:
-    Scanner(const char* lineStart, const char* from, const char* close, const QuoteMap& quotes)
+    Scanner(const char* lineStart, const char* from, const char* close, QuoteMap& quotes)
         : m_lineStart(lineStart), m_p(from), m_close(close), m_quotes(quotes) {}
 
     bool AtClose() const { return m_p == m_close; }
@@ -131,14 +148,17 @@ public:
     }
 
     // A string, from its opening quote, to the next quote, which must come
-    // before the closing brace.
+    // before the closing brace. Every quote before the scanner was taken by
+    // an earlier string (nothing else reads past one), so the opening quote
+    // is the next in the map.
     bool String(std::string_view& value) {
         if (*m_p != '"') {
             return false;
         }
-        const auto open = static_cast<std::size_t>(m_p - m_lineStart);
-        const std::size_t closing = m_quotes.Next(open + 1);
-        if (closing >= static_cast<std::size_t>(m_close - m_lineStart)) {
+        const std::size_t open = m_quotes.NextQuote();
+        const std::size_t closing = m_quotes.NextQuote();
+        if (open != static_cast<std::size_t>(m_p - m_lineStart) ||
+            closing >= static_cast<std::size_t>(m_close - m_lineStart)) {
             return false; // npos too
         }
         value = std::string_view(m_p + 1, closing - open - 1);
@@ -176,7 +196,7 @@ private:
     const char* m_lineStart; // offset 0 of the quote map
     const char* m_p;
     const char* m_close;
-    const QuoteMap& m_quotes;
+    QuoteMap& m_quotes;
 };
 
 enum class Step { Next, Stop, NotPlain };
@@ -241,6 +261,7 @@ bool ReadPlainRequest(std::string_view line, BatchRequestFields& fields) {
         return false;
     }
     fields.Reset();
+    quotes.Rewind();
     Scanner scan(line.data(), first + 1, last - 1, quotes);
     scan.SkipSpace();
     if (scan.AtClose()) {
