@@ -48,17 +48,6 @@ void AppendInvalid(std::string& out, std::string_view reason) {
 
 } // namespace
 
-// Operand texts are swapped from the request into the state on every line.
-// Held on the heap from the start, they are swapped as pointers; short texts
-// held inside the strings would be copied.
-BatchLineAnswerer::BatchLineAnswerer() {
-    constexpr std::size_t kOperandRoom = 64;
-    m_fields.Request().a.reserve(kOperandRoom);
-    m_fields.Request().b.reserve(kOperandRoom);
-    m_state.aText.reserve(kOperandRoom);
-    m_state.bText.reserve(kOperandRoom);
-}
-
 void BatchLineAnswerer::Answer(std::string_view line, std::string& out) {
     if (!ReadPlainRequest(line, m_fields)) {
         ReadBatchRequest(line, m_fields);
@@ -71,7 +60,7 @@ void BatchLineAnswerer::Answer(std::string_view line, std::string& out) {
         AppendInvalid(out, "\"op\" is missing");
         return;
     }
-    if (const auto error = ExecuteTakingTexts(m_fields.Request(), m_state)) {
+    if (const auto error = Execute(m_fields.Request(), m_state)) {
         out += "{\"error\":";
         AppendJsonString(out, error->message);
         out += ",\"help_id\":";

@@ -12,8 +12,6 @@
 // so a line in the plain form costs no allocation beyond the engine's own.
 class BatchLineAnswerer {
 public:
-    BatchLineAnswerer();
-
     // Appends the answer to a non-blank input line, without a line break, to
     // `out`: {"result":TEXT}, {"error":MESSAGE,"help_id":N}, or
     // {"invalid":REASON} when the line is not a JSON object, names no known

@@ -15,8 +15,8 @@ std::string Quoted(std::string_view text) {
 
 void BatchRequestFields::Reset() {
     m_request.op = nullptr;
-    m_request.a.clear();
-    m_request.b.clear();
+    m_request.a = {};
+    m_request.b = {};
     m_request.precision = CalcRequest{}.precision;
     m_request.degrees = false;
     m_request.inverse = false;

@@ -15,9 +15,15 @@
 
 class BatchRequestFields {
 public:
-    // Starts a new line. The request's strings keep their capacity, so lines
-    // read one after another into the same object allocate nothing.
+    // Starts a new line. The strings kept keep their capacity, so lines read
+    // one after another into the same object allocate nothing.
     void Reset();
+
+    // How long a string value handed over stays valid.
+    enum class Lasting {
+        Call, // only during the call: the fields copy the operand texts they keep
+        Line, // until the request has been answered: the request views it
+    };
 
     // The name of the value that comes next. A name may repeat: the last
     // value given a field is the one kept, as each value is checked in turn.
@@ -32,7 +38,7 @@ public:
     // A number the JSON library holds as a double: `text` as written, which
     // for an integer beyond 64 bits still has no '.', 'e' or 'E'.
     bool Number(std::string_view text);
-    bool String(std::string_view value);
+    bool String(std::string_view value, Lasting lasting = Lasting::Call);
     // An object or array as a value.
     bool Nested();
 
@@ -56,12 +62,18 @@ private:
     // and a string for any field but A, B and an op the same as the last.
     void UnknownKey(std::string_view key);
     bool OtherString(std::string_view value);
+    // `value` as the request's operand text `text`, copied into `copy` first
+    // unless it lasts the line.
+    static void SetOperand(std::string_view& text, std::string& copy, std::string_view value,
+                           Lasting lasting);
     bool Value(Type type);
     // Marks the line invalid for a value of the wrong type; returns false.
     bool WrongType();
     std::string_view Name() const;
 
     CalcRequest m_request;
+    std::string m_aCopy; // the operand texts when they do not last the line
+    std::string m_bCopy;
     std::optional<std::string> m_invalid;
     bool m_sawOp = false;
     Field m_field = Field::Other;
@@ -101,17 +113,24 @@ inline bool BatchRequestFields::Value(Type type) {
     return type == kFields[static_cast<std::size_t>(m_field)].type || WrongType();
 }
 
-inline bool BatchRequestFields::String(std::string_view value) {
+inline void BatchRequestFields::SetOperand(std::string_view& text, std::string& copy,
+                                           std::string_view value, Lasting lasting) {
+    if (lasting == Lasting::Line) {
+        text = value;
+    } else {
+        copy.assign(value);
+        text = copy;
+    }
+}
+
+inline bool BatchRequestFields::String(std::string_view value, Lasting lasting) {
     if (!Value(Type::String)) {
         return false;
     }
-    // Clearing and appending is the shorter path through the string's code.
     if (m_field == Field::A) {
-        m_request.a.clear();
-        m_request.a.append(value);
+        SetOperand(m_request.a, m_aCopy, value, lasting);
     } else if (m_field == Field::B) {
-        m_request.b.clear();
-        m_request.b.append(value);
+        SetOperand(m_request.b, m_bCopy, value, lasting);
     } else if (m_field == Field::Op && m_lastOp != nullptr && m_lastOp->name == value) {
         m_sawOp = true;
         m_request.op = m_lastOp; // a batch mostly repeats one operation

@@ -4,10 +4,7 @@
 
 #include <climits>
 
-namespace {
-
-// Runs `request` on the operand texts already in `state`.
-std::optional<CalcError> Run(const CalcRequest& request, CalcState& state) {
+std::optional<CalcError> Execute(const CalcRequest& request, CalcState& state) {
     state.precision = request.precision;
     state.angleType = request.degrees ? AngleUnit::Degrees : AngleUnit::Radians;
     state.eulerOrder = request.order;
@@ -17,21 +14,7 @@ std::optional<CalcError> Run(const CalcRequest& request, CalcState& state) {
     if (request.op->code == CalcOp::Reflect) {
         inputs.askReflectAxes = [axes = request.axes] { return axes; };
     }
-    return RunOperation(request.op->code, state, inputs);
-}
-
-} // namespace
-
-std::optional<CalcError> Execute(const CalcRequest& request, CalcState& state) {
-    state.aText = request.a;
-    state.bText = request.b;
-    return Run(request, state);
-}
-
-std::optional<CalcError> ExecuteTakingTexts(CalcRequest& request, CalcState& state) {
-    state.aText.swap(request.a);
-    state.bText.swap(request.b);
-    return Run(request, state);
+    return RunOperationOnTexts(request.op->code, request.a, request.b, state, inputs);
 }
 
 CalcOutcome Execute(const CalcRequest& request) {

@@ -12,8 +12,10 @@
 
 struct CalcRequest {
     const OperationDescription* op = nullptr;
-    std::string a;
-    std::string b;
+    // The operand texts, viewed where they were read (the arguments, or a
+    // batch line or the batch reader's copy of it), which outlive the request.
+    std::string_view a;
+    std::string_view b;
     int precision = 2;
     bool degrees = false;
     bool inverse = false;
@@ -31,14 +33,10 @@ struct CalcOutcome {
 
 CalcOutcome Execute(const CalcRequest& request);
 
-// Runs `request` in `state`, whose strings keep their capacity from one call
-// to the next: the Result text is left in state.resultText.
+// Runs `request` in `state`, whose Result text keeps its capacity from one
+// call to the next: the Result text is left in state.resultText. The operand
+// texts are read where the request views them.
 std::optional<CalcError> Execute(const CalcRequest& request, CalcState& state);
-
-// As above, but swaps the operand texts into `state` rather than copying
-// them: `request` is left holding the state's previous texts. Batch mode
-// reads each line's texts into the same request and clears them first.
-std::optional<CalcError> ExecuteTakingTexts(CalcRequest& request, CalcState& state);
 
 // Reads AXES, any letters from "xyz" (each may repeat; empty chooses none).
 std::optional<ReflectAxes> ParseAxes(std::string_view text);

@@ -54,7 +54,9 @@ FdOutputBuffer::int_type FdOutputBuffer::overflow(int_type c) {
 }
 
 std::streamsize FdOutputBuffer::xsputn(const char_type* data, std::streamsize count) {
-    if (count < epptr() - pptr()) {
+    // Small pieces are gathered; a piece of a quarter of the buffer or more
+    // is worth its own write.
+    if (count < epptr() - pptr() && count < (epptr() - pbase()) / 4) {
         return std::streambuf::xsputn(data, count);
     }
     if (!Drain()) {

@@ -21,8 +21,9 @@ public:
 
 protected:
     int_type overflow(int_type c) override;
-    // Bytes that would fill the buffer anyway go straight to the descriptor,
-    // after what the buffer holds, instead of being copied through it.
+    // Large pieces (a quarter of the buffer or more, or more than it has
+    // room for) go straight to the descriptor, after what the buffer holds,
+    // instead of being copied through it.
     std::streamsize xsputn(const char_type* data, std::streamsize count) override;
     int sync() override;
 

@@ -210,7 +210,7 @@ Step ReadValue(Scanner& scan, BatchRequestFields& fields) {
         if (!scan.String(text)) {
             return Step::NotPlain;
         }
-        accepted = fields.String(text);
+        accepted = fields.String(text, BatchRequestFields::Lasting::Line);
         break;
     }
     case 't':

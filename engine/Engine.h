@@ -22,6 +22,7 @@
 
 #include <functional>
 #include <optional>
+#include <string_view>
 
 // The axes Reflect negates: each set flag flips the sign of that component.
 struct ReflectAxes {
@@ -48,3 +49,11 @@ struct OperationInputs {
 // returns the operation's error.
 std::optional<CalcError> RunOperation(CalcOp op, CalcState& state,
                                       const OperationInputs& inputs = {});
+
+// As RunOperation, on operand texts the caller holds rather than on
+// state.aText and state.bText, which it neither reads nor changes: the
+// command line runs the texts of its arguments or of a batch line where they
+// are, without copying them into the state first.
+std::optional<CalcError> RunOperationOnTexts(CalcOp op, std::string_view aText,
+                                             std::string_view bText, CalcState& state,
+                                             const OperationInputs& inputs = {});

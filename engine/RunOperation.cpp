@@ -52,12 +52,18 @@ void AssignResultText(std::string& out, const ResultValue& value, int precision)
 
 std::optional<CalcError> RunOperation(CalcOp code, CalcState& state,
                                       const OperationInputs& inputs) {
+    return RunOperationOnTexts(code, state.aText, state.bText, state, inputs);
+}
+
+std::optional<CalcError> RunOperationOnTexts(CalcOp code, std::string_view aText,
+                                             std::string_view bText, CalcState& state,
+                                             const OperationInputs& inputs) {
     const OperationDescription* op = FindOperation(code);
     if (op == nullptr) {
         return CalcError{"Unknown operation.", 0};
     }
-    OperandText a(state.aText);
-    OperandText b(state.bText);
+    OperandText a(aText);
+    OperandText b(bText);
     Pairing chosen;
     if (!op->pairs.empty()) {
         const std::optional<Pairing> fit = ChoosePairing(*op, a, b);

@@ -28,7 +28,7 @@ std::string ReadAll(const std::filesystem::path& path) {
 
 struct WritesCase {
     const char* name;
-    std::vector<std::size_t> sizes; // of the pieces written in turn, into a buffer of 8
+    std::vector<std::size_t> sizes; // of the pieces written in turn, into a buffer of 16
 };
 
 class FdOutputBufferWrites : public ::testing::TestWithParam<WritesCase> {};
@@ -40,7 +40,7 @@ TEST_P(FdOutputBufferWrites, ReachTheDescriptorInOrder) {
     ASSERT_GE(fd, 0);
     std::string expected;
     {
-        FdOutputBuffer buffer(fd, 8);
+        FdOutputBuffer buffer(fd, 16);
         std::ostream out(&buffer);
         char next = 'a';
         for (const std::size_t size : GetParam().sizes) {
@@ -64,9 +64,10 @@ TEST_P(FdOutputBufferWrites, ReachTheDescriptorInOrder) {
 INSTANTIATE_TEST_SUITE_P(
     Pieces, FdOutputBufferWrites,
     ::testing::Values(
-        WritesCase{"SmallOnly", {3, 1, 2, 5, 7}},
-        WritesCase{"LargeAfterSmall", {3, 20, 2}},       // the buffered bytes go first
-        WritesCase{"ExactlyTheRoomLeft", {5, 3, 8, 1}},  // fills the buffer to its end
+        WritesCase{"SmallOnly", {3, 1, 2, 3, 1}},
+        WritesCase{"LargeAfterSmall", {3, 20, 2}},           // the buffered bytes go first
+        WritesCase{"QuarterAfterSmall", {3, 4, 2}},          // a quarter is written at once
+        WritesCase{"ExactlyTheRoomLeft", {3, 3, 3, 3, 3, 1, 2}}, // fills the buffer to its end
         WritesCase{"LargeOnly", {100, 9, 64}},
         WritesCase{"Empty", {0, 4, 0}}),
     [](const auto& info) { return info.param.name; });
