@@ -156,4 +156,18 @@ TEST(EngineRunOperation, RefusesACodeOutsideTheTable) {
     EXPECT_EQ(state.resultText, "kept");
 }
 
+// Texts the caller holds are the operands: the state's own are neither read
+// nor changed, whether the operation succeeds or fails.
+TEST(EngineRunOperationOnTexts, ReadsTheGivenTextsOnly) {
+    CalcState state;
+    state.aText = "not a number";
+    state.bText = "9 9 9";
+    EXPECT_FALSE(RunOperationOnTexts(CalcOp::Cross, "1 0 0", "0 1 0", state).has_value());
+    EXPECT_EQ(state.resultText, "0 0 1");
+    EXPECT_TRUE(RunOperationOnTexts(CalcOp::Cross, "1 0", "0 1 0", state).has_value());
+    EXPECT_EQ(state.resultText, "0 0 1");
+    EXPECT_EQ(state.aText, "not a number");
+    EXPECT_EQ(state.bText, "9 9 9");
+}
+
 } // namespace
