@@ -36,7 +36,7 @@ struct SettingKey {
     int Settings::*number = nullptr;
     int defaultNumber = 0;
     std::string Settings::*text = nullptr;
-    const char* defaultText = "";
+    std::string_view defaultText = {};
     // Whether a stored value can be used; null takes any readable one.
     bool (*usableNumber)(int) = nullptr;
     bool (*usableText)(std::string_view) = nullptr;
@@ -54,7 +54,7 @@ constexpr SettingKey kKeys[] = {
     {.name = "Precision", .number = &Settings::precision, .defaultNumber = 2},
     {.name = "ScalarLast", .number = &Settings::scalarLast, .defaultNumber = 0,
      .usableNumber = IsZeroOrOne},
-    {.name = "EulerOrder", .text = &Settings::eulerOrder, .defaultText = "xyz",
+    {.name = "EulerOrder", .text = &Settings::eulerOrder, .defaultText = kDefaultEulerOrder,
      .usableText = IsEulerSequence},
     {.name = "KeepHistory", .number = &Settings::keepHistory, .defaultNumber = 1,
      .written = Written::Never},

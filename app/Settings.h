@@ -3,6 +3,8 @@
 // file, read and never written.
 #pragma once
 
+#include "engine/CalcState.h"
+
 #include <string>
 
 namespace tw {
@@ -10,12 +12,12 @@ class ProfileStore;
 }
 
 struct Settings {
-    int precision = 2;              // the most figures shown after the decimal point
-    int angleType = 0;              // 0 radians, 1 degrees
-    int onTop = 0;                  // 1 keeps the main window above other windows
-    int scalarLast = 0;             // 1 writes quaternions x y z w
-    std::string eulerOrder = "xyz"; // the Euler sequence of Euler and From Euler
-    int keepHistory = 1;            // 0 records no calculation in the history
+    int precision = 2;                          // the most figures shown after the decimal point
+    int angleType = 0;                          // 0 radians, 1 degrees
+    int onTop = 0;                              // 1 keeps the main window above other windows
+    int scalarLast = 0;                         // 1 writes quaternions x y z w
+    std::string eulerOrder{kDefaultEulerOrder}; // the Euler sequence of Euler and From Euler
+    int keepHistory = 1;                        // 0 records no calculation in the history
     // The history window's place on the screen; none while the width or the
     // height is 0 (it was never opened).
     int historyLeft = 0;
