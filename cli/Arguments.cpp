@@ -92,15 +92,6 @@ UsageError UnknownOperation(std::string_view name) {
                       (nearest.empty() ? "" : " (did you mean " + std::string(nearest) + "?)")};
 }
 
-// How many of A and B the operation reads: 0, 1 (A) or 2 (A and B).
-std::size_t OperandsRead(const OperationDescription& op) {
-    std::size_t count = 0;
-    for (const Pairing& pair : op.pairs) {
-        count = std::max(count, pair.b == OperandKind::None ? std::size_t{1} : std::size_t{2});
-    }
-    return count;
-}
-
 UsageError TooManyOperands(const OperationDescription& op,
                            std::span<const std::string_view> extra) {
     static constexpr std::string_view kReads[] = {"none", "only A", "only A and B"};

@@ -3,6 +3,7 @@
 #include "engine/Operations.h"
 #include "engine/RotationFormMessages.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <iterator>
 
@@ -162,6 +163,14 @@ std::string_view KindName(OperandKind kind) {
 
 std::span<const OperationDescription> Operations() {
     return kOperations;
+}
+
+std::size_t OperandsRead(const OperationDescription& op) {
+    std::size_t count = 0;
+    for (const Pairing& pair : op.pairs) {
+        count = std::max(count, pair.b == OperandKind::None ? std::size_t{1} : std::size_t{2});
+    }
+    return count;
 }
 
 const OperationDescription* FindOperation(CalcOp code) {

@@ -78,6 +78,9 @@ const OperationDescription* FindOperation(CalcOp code);
 // The operation with the command-line `name` ("add", "rotate", ...), or nullptr.
 const OperationDescription* FindOperation(std::string_view name);
 
+// How many of A and B `op` reads: 0, 1 (A) or 2 (A and B).
+std::size_t OperandsRead(const OperationDescription& op);
+
 // The accepted kinds in words, in the order tried, e.g.
 // "vector and vector; rotation and rotation; scalar and scalar", "vector;
 // rotation" for one operand, "nothing" when no operand is read.

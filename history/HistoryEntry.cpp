@@ -39,15 +39,6 @@ SettingsUsed SettingsUsedBy(CalcOp op) {
 
 namespace {
 
-bool ReadsB(const OperationDescription& op) {
-    for (const Pairing& pair : op.pairs) {
-        if (pair.b != OperandKind::None) {
-            return true;
-        }
-    }
-    return false;
-}
-
 std::string AxesLetters(const ReflectAxes& axes) {
     std::string letters;
     if (axes.x) {
@@ -87,7 +78,7 @@ HistoryEntry MakeHistoryEntry(CalcOp op, bool inverse, const CalcState& state,
     entry.op = description != nullptr ? std::string(description->name) : std::string();
     if (description != nullptr && !description->pairs.empty()) {
         entry.a = state.aText;
-        if (ReadsB(*description)) {
+        if (OperandsRead(*description) == 2) {
             entry.b = state.bText;
         }
     }
