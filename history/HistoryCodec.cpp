@@ -45,6 +45,22 @@ bool ReadString(const Json& object, const char* name, std::string& out) {
     return true;
 }
 
+// The optional field `name` into `out`: left empty when absent; false when
+// present but not of the type `isType` tests for.
+template <typename T>
+bool ReadOptional(const Json& object, const char* name, bool (Json::*isType)() const noexcept,
+                  std::optional<T>& out) {
+    const auto it = object.find(name);
+    if (it == object.end()) {
+        return true;
+    }
+    if (!((*it).*isType)()) {
+        return false;
+    }
+    out = it->get<T>();
+    return true;
+}
+
 } // namespace
 
 std::optional<HistoryEntry> DecodeHistoryEntry(std::string_view text) {
@@ -67,41 +83,17 @@ std::optional<HistoryEntry> DecodeHistoryEntry(std::string_view text) {
                                 std::min<std::uint64_t>(precision->get<std::uint64_t>(), INT64_MAX))
                           : precision->get<std::int64_t>();
     entry.precision = static_cast<int>(std::clamp<long long>(wide, INT32_MIN, INT32_MAX));
-    if (const auto b = object.find("b"); b != object.end()) {
-        if (!b->is_string()) {
-            return std::nullopt;
-        }
-        entry.b = b->get<std::string>();
+    std::optional<bool> degrees;
+    if (!ReadOptional(object, "b", &Json::is_string, entry.b) ||
+        !ReadOptional(object, "degrees", &Json::is_boolean, degrees) ||
+        !ReadOptional(object, "inverse", &Json::is_boolean, entry.inverse) ||
+        !ReadOptional(object, "axes", &Json::is_string, entry.axes) ||
+        !ReadOptional(object, "order", &Json::is_string, entry.order) ||
+        !ReadOptional(object, "scalar_last", &Json::is_boolean, entry.scalarLast)) {
+        return std::nullopt;
     }
-    if (const auto degrees = object.find("degrees"); degrees != object.end()) {
-        if (!degrees->is_boolean()) {
-            return std::nullopt;
-        }
-        entry.angleUnit = degrees->get<bool>() ? AngleUnit::Degrees : AngleUnit::Radians;
-    }
-    if (const auto inverse = object.find("inverse"); inverse != object.end()) {
-        if (!inverse->is_boolean()) {
-            return std::nullopt;
-        }
-        entry.inverse = inverse->get<bool>();
-    }
-    if (const auto axes = object.find("axes"); axes != object.end()) {
-        if (!axes->is_string()) {
-            return std::nullopt;
-        }
-        entry.axes = axes->get<std::string>();
-    }
-    if (const auto order = object.find("order"); order != object.end()) {
-        if (!order->is_string()) {
-            return std::nullopt;
-        }
-        entry.order = order->get<std::string>();
-    }
-    if (const auto scalarLast = object.find("scalar_last"); scalarLast != object.end()) {
-        if (!scalarLast->is_boolean()) {
-            return std::nullopt;
-        }
-        entry.scalarLast = scalarLast->get<bool>();
+    if (degrees) {
+        entry.angleUnit = *degrees ? AngleUnit::Degrees : AngleUnit::Radians;
     }
     entry.line = std::string(text);
     return entry;
