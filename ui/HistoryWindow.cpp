@@ -213,22 +213,20 @@ void CHistoryWindow::OnActivated(const QModelIndex& index) {
 }
 
 void CHistoryWindow::OnCopyResult() {
-    QStringList results;
-    for (const int row : SelectedRows()) {
-        results << QString::fromStdString(m_history.Entry(row).result);
-    }
-    if (!results.isEmpty()) {
-        QGuiApplication::clipboard()->setText(results.join(QLatin1Char('\n')));
-    }
+    CopySelected([](const HistoryEntry& entry) { return entry.result; });
 }
 
 void CHistoryWindow::OnCopyLine() {
-    QStringList lines;
+    CopySelected(HistoryLineText);
+}
+
+void CHistoryWindow::CopySelected(std::string (*textOf)(const HistoryEntry&)) {
+    QStringList texts;
     for (const int row : SelectedRows()) {
-        lines << QString::fromStdString(HistoryLineText(m_history.Entry(row)));
+        texts << QString::fromStdString(textOf(m_history.Entry(row)));
     }
-    if (!lines.isEmpty()) {
-        QGuiApplication::clipboard()->setText(lines.join(QLatin1Char('\n')));
+    if (!texts.isEmpty()) {
+        QGuiApplication::clipboard()->setText(texts.join(QLatin1Char('\n')));
     }
 }
 

@@ -6,7 +6,9 @@
 #pragma once
 
 #include <QWidget>
+#include <string>
 
+struct HistoryEntry;
 class CHistory;
 class CTurnwiseDlg;
 class QLabel;
@@ -41,6 +43,9 @@ private:
     void OnActivated(const QModelIndex& index);
     void OnCopyResult();
     void OnCopyLine();
+    // Puts the text `textOf` gives each selected entry on the clipboard, one
+    // a line; nothing when none is selected.
+    void CopySelected(std::string (*textOf)(const HistoryEntry&));
     void OnDelete();
     void OnClear();
     // The selected entries' rows in the history, in list order.
