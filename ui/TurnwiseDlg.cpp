@@ -133,11 +133,12 @@ void CTurnwiseDlg::DoDataExchange(tw::DataExchange& exchange) {
 
 void CTurnwiseDlg::ExchangeFormsPage(bool saving) {
     CFormsPage* forms = nullptr;
-    for (int index = 0; tw::TemplateDialog* page = m_pageTabs.Page(index); ++index) {
-        forms = forms != nullptr ? forms : dynamic_cast<CFormsPage*>(page);
-    }
-    if (forms == nullptr) {
-        return;
+    for (int index = 0; forms == nullptr; ++index) {
+        tw::TemplateDialog* page = m_pageTabs.Page(index);
+        if (page == nullptr) {
+            return; // the pages are not set up yet
+        }
+        forms = dynamic_cast<CFormsPage*>(page);
     }
     if (saving) {
         forms->UpdateData(true);
