@@ -26,7 +26,7 @@ inline constexpr std::string_view kReflectionMessage =
 inline constexpr std::string_view kScaledMatrixMessage =
     "A is a scaled matrix, not a rotation: its\nrows must have length 1.";
 inline constexpr std::string_view kNotRotationMatrixMessage =
-    "A is not a rotation matrix: its rows must\nbe perpendicular and of length 1 (within\n1e-6), "
+    "A is not a rotation matrix: its rows must\nbe perpendicular and of length 1 (within\n1e-3), "
     "and its determinant +1.";
 inline constexpr std::string_view kEulerOrderMessage =
     "The Euler order must be one of the 24\nsequences: three letters from x, y and z\nwith no "

@@ -102,7 +102,8 @@ ResultValue FromQuaternion(const ChosenOperands& in, const ComputeContext& ctx) 
     return rotforms::RotationOf(q);
 }
 
-// Within 1e-6 of a rotation: the nearest rotation is taken.
+// Within 1e-3 of a rotation (every entry of M·Mᵀ within 1e-3 of the
+// identity's): the nearest rotation is taken.
 ResultValue FromMatrix(const ChosenOperands& in, const ComputeContext&) {
     const rotforms::Matrix3& m = in.a.Matrix();
     if (!AllFinite(m.data(), m.size())) {

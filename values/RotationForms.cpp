@@ -11,10 +11,21 @@ constexpr double kPi = std::numbers::pi;
 // How close the second Euler angle may come to a limit of its range before
 // the first and third are no longer told apart.
 constexpr double kGimbalLockSlack = 1e-7;
-// How far M·Mᵀ may be from the identity, entry by entry, for a rotation.
-constexpr double kOrthonormalSlack = 1e-6;
-// Three Newton-Schulz steps carry a departure of 1e-6 from orthonormal rows
-// below rounding: each step about squares it.
+// How far M·Mᵀ may be from the identity, entry by entry (the largest |entry|
+// of M·Mᵀ − I), for the nearest rotation to be taken: enough for a rotation
+// written to four decimals (a departure of at most about 2e-4) and for most
+// written to three.
+constexpr double kOrthonormalSlack = 1e-3;
+// How far M·Mᵀ may be from s²·I, relative to s², for rows of a common length
+// s: only a rotation scaled as a whole, so a pasted rotation just beyond
+// kOrthonormalSlack is not called scaled.
+constexpr double kScaledSlack = 1e-6;
+// Three Newton-Schulz steps carry an accepted matrix to an exact rotation
+// within rounding. Entries of M·Mᵀ − I within 1e-3 put every eigenvalue of
+// MᵀM within δ = 3e-3 of 1, and each step takes δ to about ¾δ²:
+// 3e-3, 7e-6, 4e-11, 1e-21. The steps are the same for every accepted
+// matrix, so a matrix within 1e-6 gives the same bits as when that was the
+// limit.
 constexpr int kPolarSteps = 3;
 
 // The one of q and -q with w >= 0, with an exact zero w written +0.
@@ -151,7 +162,7 @@ MatrixFault CheckRotationMatrix(const Matrix3& m) {
     }
     const Matrix3 g = RowProducts(n);
     const double scale = ((g[0] + g[4]) + g[8]) / 3.0;
-    if (DepartureFromScaledIdentity(g, scale) <= kOrthonormalSlack * scale) {
+    if (DepartureFromScaledIdentity(g, scale) <= kScaledSlack * scale) {
         return MatrixFault::Scaled;
     }
     return MatrixFault::NotRotation;

@@ -54,7 +54,10 @@ CRotation RotationOf(const CQuaternion& q);
 Matrix3 MatrixOf(const CQuaternion& q);
 
 // Why a matrix of finite numbers is no rotation. Rows count as orthonormal
-// when every entry of M·Mᵀ is within 1e-6 of the identity's.
+// when every entry of M·Mᵀ is within 1e-3 of the identity's (the largest
+// |entry| of M·Mᵀ − I), so a rotation pasted to four decimals is one, and
+// most pasted to three; rows of a common length s count as scaled when every
+// entry of M·Mᵀ is within 1e-6·s² of s²·I.
 enum class MatrixFault : unsigned char {
     None,        // orthonormal rows and determinant +1: a rotation
     Reflection,  // orthonormal rows, determinant -1

@@ -12,7 +12,11 @@ answer is compared with what SciPy gives for the same rotation:
   full: a unit axis and an angle in [0, pi] whose quaternion is within 1e-9
   of the one SciPy reads from the same numbers;
 - each form the program wrote, read back by the matching from- operation,
-  gives the rotation back within 3e-9 (two roundings at nine places).
+  gives the rotation back within 3e-9 (two roundings at nine places);
+- from-matrix fed the matrix written to four and to three decimals, as
+  people paste it: where every entry of M M^T is within 1e-3 of the
+  identity's, the rotation of SciPy's orthogonal polar factor of M (the
+  nearest rotation) within 1e-9; beyond that, the refusal naming 1e-3.
 
 In gimbal lock SciPy before 1.11 finds the second angle by an arc cosine,
 good only to about 1e-8 there: a second angle SciPy gives within 1e-6 of a
@@ -30,6 +34,7 @@ import warnings
 
 try:
     import numpy as np
+    from scipy.linalg import polar
     from scipy.spatial.transform import Rotation
 except ImportError as error:
     print(f"skipped: SciPy is needed as the peer ({error}); "
@@ -82,6 +87,29 @@ def quaternion_of_rotation_text(answer):
 def same_rotation(q1, q2, tolerance):
     # At w = 0 both q and -q have w >= 0.
     return min(np.max(np.abs(q1 - q2)), np.max(np.abs(q1 + q2))) <= tolerance
+
+
+# How far M M^T may be from the identity, entry by entry, for from-matrix to
+# take the nearest rotation; matrices within BOUNDARY_SLACK of that limit
+# are not asked, as rounding in M M^T may put them on either side.
+MATRIX_SLACK = 1e-3
+BOUNDARY_SLACK = 1e-12
+NOT_ROTATION = ("A is not a rotation matrix: its rows must\nbe perpendicular and of "
+                "length 1 (within\n1e-3), and its determinant +1.")
+SCALED = "A is a scaled matrix, not a rotation: its\nrows must have length 1."
+
+
+class Refused:
+    """An answer that must be this error message."""
+
+    def __init__(self, message):
+        self.message = message
+
+
+def departure(matrix):
+    """The largest entry of |M M^T - I|."""
+    m = np.asarray(matrix, dtype=float).reshape(3, 3)
+    return float(np.max(np.abs(m @ m.T - np.eye(3))))
 
 
 def angle_gap(a, b, full_turn):
@@ -171,6 +199,25 @@ def main():
             numbers_check(matrix, then=round_trip({"op": "from-matrix"})))
         ask({"op": "from-matrix", "a": text(matrix)}, rotation_check)
 
+        # Written to a few decimals: the nearest rotation, or refused.
+        for decimals in (4, 3):
+            written = np.round(matrix, decimals) + 0.0  # no -0
+            gap = departure(written)
+            if abs(gap - MATRIX_SLACK) <= BOUNDARY_SLACK:
+                continue
+            if gap > MATRIX_SLACK:
+                ask({"op": "from-matrix", "a": text(written)}, Refused(NOT_ROTATION))
+                continue
+            nearest, _ = polar(written.reshape(3, 3))
+            ask({"op": "from-matrix", "a": text(written)},
+                lambda answer, q=canonical(Rotation.from_matrix(nearest).as_quat()):
+                rotation_check(answer, q))
+        # Stretched evenly just inside and just outside the limit.
+        for stretch in (MATRIX_SLACK * 0.999, MATRIX_SLACK * 1.001):
+            stretched = matrix * math.sqrt(1.0 + stretch)
+            ask({"op": "from-matrix", "a": text(stretched)},
+                rotation_check if stretch < MATRIX_SLACK else Refused(SCALED))
+
         for seq in SEQUENCES:
             for degrees in (False, True):
                 with warnings.catch_warnings():
@@ -200,6 +247,10 @@ def main():
         for (request, check), line in zip(batch, answers):
             answer = json.loads(line)
             checked += 1
+            if isinstance(check, Refused):
+                if answer.get("error") != check.message:
+                    faults.append(f"{json.dumps(request)} -> {line}: not refused")
+                continue
             if "result" not in answer:
                 faults.append(f"{json.dumps(request)} -> {line}")
                 continue

@@ -110,10 +110,21 @@ INSTANTIATE_TEST_SUITE_P(
         FormCase{CalcOp::FromMatrix, "0 -1 0 1 0 0 0 0 1", kNine, "0 0 1 1.570796327"},
         FormCase{CalcOp::FromMatrix, "1 0 0 0 0 -1 0 1 0", kNine, "1 0 0 1.570796327"},
         FormCase{CalcOp::FromMatrix, "-1 0 0 0 -1 0 0 0 1", kNine, "0 0 1 3.141592654"},
-        // Within 1e-6 of a rotation: the nearest one. A stretch along x alone
-        // is no turn at all.
+        // Within 1e-3 of a rotation: the nearest one. A stretch along x alone
+        // is no turn at all. (Those within 1e-6 give the results they gave
+        // when that was the limit.)
         FormCase{CalcOp::FromMatrix, "1.0000004 0 0 0 1 0 0 0 1", kNine, "0 1 0 0"},
         FormCase{CalcOp::FromMatrix, "0.0000003 -1 0 1 0 0 0 0 1", kNine, "0 0 1 1.570796177"},
+        FormCase{CalcOp::FromMatrix, "1 0 0 0 1 0 0 0 1.000001", kNine, "0 1 0 0"},
+        FormCase{CalcOp::FromMatrix, "1.0004998 0 0 0 1 0 0 0 1", kNine, "0 1 0 0"},
+        // Pasted to four and to three decimals.
+        FormCase{CalcOp::FromMatrix, "0.7071 -0.7071 0 0.7071 0.7071 0 0 0 1", kNine, "0 0 1 0.785398163"},
+        FormCase{CalcOp::FromMatrix, "0.707 -0.707 0 0.707 0.707 0 0 0 1", kNine, "0 0 1 0.785398163"},
+        FormCase{CalcOp::FromMatrix, "0.5731 -0.6090 0.5483 0.7403 0.6716 -0.0279 -0.3513 0.4219 0.8358", kNine, "0.267264366 0.534535415 0.801774063 1.000016317"},
+        FormCase{CalcOp::FromMatrix, "0.573 -0.609 0.548 0.740 0.672 -0.028 -0.351 0.422 0.836", kNine, "0.26733882 0.534420312 0.80182597 0.999749863"},
+        // A shear: rows 9e-4 from perpendicular. The nearest rotation turns
+        // by half the shear.
+        FormCase{CalcOp::FromMatrix, "1 0.0009 0 0 1 0 0 0 1", kNine, "0 0 -1 0.00045"},
         FormCase{CalcOp::FromEuler, "0 0 0", kNine, "0 1 0 0"},
         FormCase{CalcOp::FromEuler, "90 0 0", kDegreesXyz, "1 0 0 1.570796327"},
         FormCase{CalcOp::FromEuler, "0 0 90", kDegreesZYX, "1 0 0 1.570796327"},
@@ -157,7 +168,7 @@ const std::string kReflection =
     "A is a reflection, not a rotation: its\ndeterminant is -1 instead of +1.";
 const std::string kScaled = "A is a scaled matrix, not a rotation: its\nrows must have length 1.";
 const std::string kNotRotation =
-    "A is not a rotation matrix: its rows must\nbe perpendicular and of length 1 (within\n1e-6), "
+    "A is not a rotation matrix: its rows must\nbe perpendicular and of length 1 (within\n1e-3), "
     "and its determinant +1.";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -187,8 +198,17 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedForm{CalcOp::FromMatrix, "1e300 0 0 0 1e300 0 0 0 1e300", "xyz", kScaled, 3029},
         RefusedForm{CalcOp::FromMatrix, "1 1 0 0 1 0 0 0 1", "xyz", kNotRotation, 3029},
         RefusedForm{CalcOp::FromMatrix, "0 0 0 0 0 0 0 0 0", "xyz", kNotRotation, 3029},
-        // Just outside the 1e-6 the nearest rotation is taken within.
-        RefusedForm{CalcOp::FromMatrix, "1 0 0 0 1 0 0 0 1.000001", "xyz", kNotRotation, 3029},
+        // Just outside the 1e-3 the nearest rotation is taken within.
+        RefusedForm{CalcOp::FromMatrix, "1.0005 0 0 0 1 0 0 0 1", "xyz", kNotRotation, 3029},
+        RefusedForm{CalcOp::FromMatrix, "1 0.0011 0 0 1 0 0 0 1", "xyz", kNotRotation, 3029},
+        // Within 1e-3 of orthonormal, but a reflection.
+        RefusedForm{CalcOp::FromMatrix, "0.7071 0.7071 0 0.7071 -0.7071 0 0 0 1", "xyz",
+                    kReflection, 3029},
+        // Scaled counts only a rotation scaled as a whole, within 1e-6: one
+        // scaled by about 1.4142 and written to four decimals is no rotation.
+        RefusedForm{CalcOp::FromMatrix, "1.4142 -1.4142 0 1.4142 1.4142 0 0 0 2", "xyz",
+                    kNotRotation, 3029},
+        RefusedForm{CalcOp::FromMatrix, "-1e400 0 0 0 1 0 0 0 1", "xyz", kNotFinite, 3029},
         RefusedForm{CalcOp::FromMatrix, "1 0 0 0 1 0 0 0 1e400", "xyz", kNotFinite, 3029},
         RefusedForm{CalcOp::FromEuler, "1e309 0 0", "xyz", kNotFinite, 3030},
         RefusedForm{CalcOp::FromEuler, "1 2 3", "XyZ", kBadOrder, 3030},

@@ -255,7 +255,7 @@ TEST_F(HelpPagesTest, RotationFormPagesShowEveryRefusal) {
           QStringLiteral("A is a scaled matrix, not a rotation: its\nrows must have length 1."),
           QStringLiteral(
               "A is not a rotation matrix: its rows must\nbe perpendicular and of length 1 "
-              "(within\n1e-6), and its determinant +1.")}},
+              "(within\n1e-3), and its determinant +1.")}},
         {"op-from-euler.html", {notFinite, badOrder}},
     };
     for (const auto& [page, messages] : pages) {

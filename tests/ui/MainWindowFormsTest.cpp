@@ -81,6 +81,8 @@ const FormsCase kFormsCases[] = {
     {fp::kFromQuaternion, "0.71 0 0 0.71", 0, false, false, "0 0 1 1.57"},
     {fp::kFromQuaternion, "0 0 0.71 0.71", 0, true, false, "0 0 1 1.57"},
     {fp::kFromMatrix, "0 -1 0 1 0 0 0 0 1", 0, false, false, "0 0 1 1.57"},
+    // As pasted, to four decimals: the nearest rotation.
+    {fp::kFromMatrix, "0.7071 -0.7071 0 0.7071 0.7071 0 0 0 1", 0, false, false, "0 0 1 0.79"},
     {fp::kFromEuler, "90 0 0", 0, false, true, "1 0 0 1.57"},
     {fp::kFromEuler, "90 0 0", 17, false, true, "0 0 1 1.57"},
     {fp::kFromEuler, "90 30 0", 22, false, true, "0.25 0.25 0.94 1.64"},
