@@ -29,6 +29,13 @@ QString WidgetText(QWidget* widget) {
 void SetWidgetText(QWidget* widget, const QString& text) {
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         edit->setText(text);
+        // setText leaves the cursor, and so the view, at the end. A box the
+        // program fills and the user cannot type into shows its text from
+        // the start, as a read-only edit box does, so a text longer than
+        // the box is cut at its end, not at its beginning.
+        if (edit->isReadOnly()) {
+            edit->setCursorPosition(0);
+        }
     } else if (auto* label = qobject_cast<QLabel*>(widget)) {
         label->setText(text);
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {

@@ -26,6 +26,26 @@ TEST_F(DataExchangeTest, TextGoesBothWays) {
     EXPECT_EQ(dialog.name, "1 2 \xc3\xa9"); // UTF-8
 }
 
+// Qt leaves the cursor, and so the view, at the end of a text it is given;
+// a read-only box shows a text the program gives it from its start, also
+// when the text is the one it already holds.
+TEST_F(DataExchangeTest, AReadOnlyBoxShowsTheProgramsTextFromItsStart) {
+    auto* name = dialog.GetDlgItemAs<QLineEdit>(kName);
+    auto* note = dialog.GetDlgItemAs<QLineEdit>(kNote);
+    note->setReadOnly(true);
+    dialog.name = "0.000000001 0.000000002 0.000000003 0.000000004";
+    dialog.note = QString::fromStdString(dialog.name);
+    for (const char* round : {"new text", "the same text again"}) {
+        SCOPED_TRACE(round);
+        note->end(false);
+        dialog.UpdateData(false);
+        EXPECT_EQ(note->cursorPosition(), 0);
+        EXPECT_FALSE(note->hasSelectedText());
+        // A box the user types into keeps Qt's place, at the end.
+        EXPECT_EQ(name->cursorPosition(), name->text().size());
+    }
+}
+
 TEST_F(DataExchangeTest, RadioValueSelectsOneButtonOrNone) {
     struct Case {
         int value;

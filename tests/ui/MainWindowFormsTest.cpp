@@ -5,8 +5,10 @@
 // without scroll arrows.
 #include "MainWindowFixture.h"
 #include "res/templates/FormsPageTemplate.h"
+#include "ui/ResultEdit.h"
 
 #include <QComboBox>
+#include <QImage>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -134,6 +136,43 @@ TEST_F(FormsPageTest, AResultMovedToAConvertsBack) {
             for (int i = 0; i < 4; ++i) {
                 EXPECT_NEAR(back[i].toDouble(), expected[i], 1e-8) << i;
             }
+        }
+    });
+    EXPECT_TRUE(boxes.empty());
+}
+
+// A result longer than the Result box shows from its first character, as
+// a box whose text the program sets does, also when a click gives the same
+// text again; the end is what is cut off. Checked in the box's rendering:
+// its left part draws as a box holding only the result's first characters.
+TEST_F(FormsPageTest, ALongResultShowsFromItsStart) {
+    Open([&] {
+        ShowForms();
+        Type(kPrecision, "9");
+        QTest::keyClick(Edit(kPrecision), Qt::Key_Tab);
+        Type(kInputA, "0.267261242 0.534522484 0.801783726 2.5");
+        QLineEdit* result = Edit(kResult);
+        int click = 0;
+        for (const int button : {fp::kQuaternion, fp::kMatrix, fp::kMatrix}) {
+            SCOPED_TRACE(testing::Message() << "button " << button << ", click " << click);
+            // The user left the box showing its end before the click.
+            result->end(false);
+            ClickAndRun(button);
+            const QString text = Text(kResult);
+            ASSERT_GT(result->fontMetrics().horizontalAdvance(text), result->width());
+            EXPECT_EQ(result->cursorPosition(), 0);
+
+            const QImage shown = result->grab().toImage();
+            CResultEdit start(result->parentWidget());
+            start.setGeometry(result->geometry());
+            start.setFont(result->font());
+            start.setText(text.left(12));
+            const QImage expected = start.grab().toImage();
+            const int width = result->fontMetrics().horizontalAdvance(text.left(10));
+            EXPECT_TRUE(shown.copy(0, 0, width, shown.height()) ==
+                        expected.copy(0, 0, width, expected.height()))
+                << "the box does not show the start of '" << text.toStdString() << "'";
+            ++click;
         }
     });
     EXPECT_TRUE(boxes.empty());
