@@ -198,10 +198,13 @@ Command ParseArguments(std::span<const std::string_view> args) {
         anythingButBatch = true;
         if (name == "--degrees") {
             request.degrees = true;
+            request.given.degrees = true;
         } else if (name == "--inverse") {
             request.inverse = true;
+            request.given.inverse = true;
         } else if (name == "--scalar-last") {
             request.scalarLast = true;
+            request.given.scalarLast = true;
         } else if (name == "--order") {
             if (!IsEulerOrder(*value)) {
                 return UsageError{"order '" + std::string(*value) +
@@ -209,6 +212,7 @@ Command ParseArguments(std::span<const std::string_view> args) {
                                   "in a row, all lower case or all upper case"};
             }
             request.order = *value;
+            request.given.order = true;
         } else if (name == "--precision") {
             const auto precision = ParsePrecision(*value);
             if (!precision) {
@@ -227,6 +231,7 @@ Command ParseArguments(std::span<const std::string_view> args) {
                 return UsageError{"axes '" + std::string(*value) + "' are not letters from xyz"};
             }
             request.axes = *axes;
+            request.given.axes = true;
         }
     }
 

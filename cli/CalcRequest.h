@@ -10,6 +10,16 @@
 #include <string>
 #include <string_view>
 
+// Which options that only some operations read the command line named,
+// whatever their value; a batch request names none.
+struct GivenOptions {
+    bool degrees = false;
+    bool inverse = false;
+    bool axes = false;
+    bool order = false;
+    bool scalarLast = false;
+};
+
 struct CalcRequest {
     const OperationDescription* op = nullptr;
     // The operand texts, viewed where they were read (the arguments, or a
@@ -23,6 +33,7 @@ struct CalcRequest {
     std::string order{kDefaultEulerOrder}; // the Euler sequence, one of the 24 (IsEulerOrder)
     bool scalarLast = false;               // quaternions as x y z w
     ResultForm format = ResultForm::Plain; // how a single shot writes the Result
+    GivenOptions given;                    // a single shot notes those its operation ignores
 };
 
 // The Result text, or the operation's error.

@@ -1,10 +1,14 @@
 #include "cli/SingleShot.h"
 
 #include "cli/ExitStatus.h"
+#include "cli/UnreadOptions.h"
 
 #include <algorithm>
 
 int RunSingleShot(const CalcRequest& request, std::ostream& out, std::ostream& err) {
+    for (const std::string& note : UnreadOptionNotes(request)) {
+        err << note << '\n';
+    }
     const CalcOutcome outcome = Execute(request);
     if (outcome.error) {
         std::string message(outcome.error->message);

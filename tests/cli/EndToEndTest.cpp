@@ -193,6 +193,102 @@ TEST(CalcRotationForms, ConvertAndRefuseAsOtherOperations) {
     EXPECT_EQ(negative.out, "0 1 0 0\n");
 }
 
+// An option the operation does not read changes nothing, and a single shot
+// says so, one line for each such option the command line named, before
+// the answer or the message; the answer and the status stay as without it.
+struct UnreadCase {
+    std::vector<std::string> args;
+    std::string out;
+    std::string err;
+    int status;
+};
+
+void PrintTo(const UnreadCase& c, std::ostream* os) {
+    *os << ::testing::PrintToString(c.args);
+}
+
+class UnreadOption : public ::testing::TestWithParam<UnreadCase> {};
+
+TEST_P(UnreadOption, IsNotedOnStderrAndChangesNothingElse) {
+    const UnreadCase& c = GetParam();
+    const Ran ran = RunCalc(c.args);
+    EXPECT_EQ(ran.status, c.status);
+    EXPECT_EQ(ran.out, c.out);
+    EXPECT_EQ(ran.err, c.err);
+}
+
+const std::string kDegreesReaders =
+    "only angle, sin, cos, tan, convert, euler and from-euler read it\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    CalcOptions, UnreadOption,
+    ::testing::Values(
+        // 90 radians, as without --degrees.
+        UnreadCase{{"--degrees", "rotate", "1 0 0", "0 0 1 90"},
+                   "-0.45 0.89 0\n",
+                   "turnwise-calc: rotate does not read --degrees: rotation angles are radians\n",
+                   0},
+        UnreadCase{{"from-matrix", "0 -1 0 1 0 0 0 0 1", "--degrees"},
+                   "0 0 1 1.57\n",
+                   "turnwise-calc: from-matrix does not read --degrees: rotation angles are "
+                   "radians\n",
+                   0},
+        // Named twice, noted once.
+        UnreadCase{{"--degrees", "--degrees", "cross", "1 2 3", "4 5 6"},
+                   "-3 6 -3\n",
+                   "turnwise-calc: cross does not read --degrees: " + kDegreesReaders,
+                   0},
+        UnreadCase{{"--degrees", "pi"},
+                   "3.14\n",
+                   "turnwise-calc: pi does not read --degrees: " + kDegreesReaders,
+                   0},
+        // Every unread option, in the order the usage lists them; an empty
+        // --axes and the default --order are named all the same.
+        UnreadCase{
+            {"--scalar-last", "--order", "xyz", "--axes", "", "--inverse", "length", "3 4 12"},
+            "13\n",
+            "turnwise-calc: length does not read --inverse: only sin, cos and tan read it\n"
+            "turnwise-calc: length does not read --axes: only reflect reads it\n"
+            "turnwise-calc: length does not read --order: only euler and from-euler read "
+            "it\n"
+            "turnwise-calc: length does not read --scalar-last: only quaternion and "
+            "from-quaternion read it\n",
+            0},
+        // Only the unread one of several.
+        UnreadCase{
+            {"--scalar-last", "--degrees", "--order", "ZYX", "euler", "1 0 0 1.5707963267948966"},
+            "0 0 90\n",
+            "turnwise-calc: euler does not read --scalar-last: only quaternion and "
+            "from-quaternion read it\n",
+            0},
+        // Options every operation reads, or this one reads: nothing said.
+        UnreadCase{{"--inverse", "--degrees", "--precision", "1", "cos", "0.5"}, "60\n", "", 0},
+        UnreadCase{{"--axes", "xz", "--format", "csv", "reflect", "1 2 3"}, "-1, 2, -3\n", "", 0},
+        UnreadCase{{"--scalar-last", "from-quaternion", "0 0 1 0"}, "0 0 1 3.14\n", "", 0},
+        // The note comes before the operation's message; the status is its.
+        UnreadCase{{"--axes", "x", "normalise", "5"},
+                   "",
+                   "turnwise-calc: normalise does not read --axes: only reflect reads it\n"
+                   "turnwise-calc: A must be a 3D vector or a 3D axis-angle rotation.\n",
+                   1},
+        UnreadCase{{"--inverse", "--format", "json", "divide", "1 2 3", "0"},
+                   "",
+                   "turnwise-calc: divide does not read --inverse: only sin, cos and tan read it\n"
+                   "turnwise-calc: cannot write the result 'inf inf inf' as json: JSON has no "
+                   "literal for inf or nan\n",
+                   1}));
+
+// A batch request's fields that its operation ignores pass without a word.
+TEST(CalcBatch, SaysNothingOfFieldsTheOperationIgnores) {
+    const Ran ran = RunCalc({"--batch"}, R"({"op":"rotate","a":"1 0 0","b":"0 0 1 90",)"
+                                         R"("degrees":true,"inverse":true,"axes":"x",)"
+                                         R"("order":"ZYX","scalar_last":true})"
+                                         "\n");
+    EXPECT_EQ(ran.status, 0);
+    EXPECT_EQ(ran.out, "{\"result\":\"-0.45 0.89 0\"}\n");
+    EXPECT_EQ(ran.err, "");
+}
+
 TEST(CalcBatch, AnswersEveryLineAndExitsZero) {
     const std::string input = "{\"op\":\"cross\",\"a\":\"1 0 0\",\"b\":\"0 1 0\"}\n"
                               "\n"

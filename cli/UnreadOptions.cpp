@@ -1,0 +1,72 @@
+#include "cli/UnreadOptions.h"
+
+#include "history/HistoryEntry.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace {
+
+struct SelectiveOption {
+    std::string_view name;
+    bool GivenOptions::*given;
+    bool SettingsUsed::*readBy;
+};
+
+constexpr SelectiveOption kSelectiveOptions[] = {
+    {"--degrees", &GivenOptions::degrees, &SettingsUsed::angleUnit},
+    {"--inverse", &GivenOptions::inverse, &SettingsUsed::inverse},
+    {"--axes", &GivenOptions::axes, &SettingsUsed::reflectAxes},
+    {"--order", &GivenOptions::order, &SettingsUsed::eulerOrder},
+    {"--scalar-last", &GivenOptions::scalarLast, &SettingsUsed::scalarLast},
+};
+
+// The operation reads a rotation, or the quaternion or matrix of one; a
+// rotation's angle is radians whatever --degrees says.
+bool TurnsByRotationAngles(const OperationDescription& op) {
+    return std::any_of(op.pairs.begin(), op.pairs.end(), [](const Pairing& pair) {
+        for (const OperandKind kind : {pair.a, pair.b}) {
+            if (kind == OperandKind::Rotation || kind == OperandKind::Quaternion ||
+                kind == OperandKind::Matrix) {
+                return true;
+            }
+        }
+        return false;
+    });
+}
+
+// "only reflect reads it", "only sin, cos and tan read it".
+std::string OnlyReaders(bool SettingsUsed::*readBy) {
+    std::vector<std::string_view> readers;
+    for (const OperationDescription& op : Operations()) {
+        if (SettingsUsedBy(op.code).*readBy) {
+            readers.push_back(op.name);
+        }
+    }
+    std::string text = "only ";
+    for (std::size_t i = 0; i < readers.size(); ++i) {
+        text += i == 0 ? "" : i + 1 == readers.size() ? " and " : ", ";
+        text += readers[i];
+    }
+    return text + (readers.size() == 1 ? " reads it" : " read it");
+}
+
+} // namespace
+
+std::vector<std::string> UnreadOptionNotes(const CalcRequest& request) {
+    const OperationDescription& op = *request.op;
+    const SettingsUsed used = SettingsUsedBy(op.code);
+    std::vector<std::string> notes;
+    for (const SelectiveOption& option : kSelectiveOptions) {
+        if (!(request.given.*option.given) || used.*option.readBy) {
+            continue;
+        }
+        const std::string reason =
+            option.readBy == &SettingsUsed::angleUnit && TurnsByRotationAngles(op)
+                ? "rotation angles are radians"
+                : OnlyReaders(option.readBy);
+        notes.push_back("turnwise-calc: " + std::string(op.name) + " does not read " +
+                        std::string(option.name) + ": " + reason);
+    }
+    return notes;
+}
