@@ -127,6 +127,14 @@ bool IsWritten(const Settings& settings, const SettingKey& key) {
 
 } // namespace
 
+std::vector<std::string_view> SettingKeyNames() {
+    std::vector<std::string_view> names;
+    for (const SettingKey& key : kKeys) {
+        names.emplace_back(key.name);
+    }
+    return names;
+}
+
 Settings ReadSettings(tw::ProfileStore& store) {
     Settings settings;
     ReadGroup(store, settings, SettingGroup::Window);

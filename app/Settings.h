@@ -1,11 +1,13 @@
-// The stored settings and how they are read and written: the window's three,
-// written back when it closes, and those only a person sets in the settings
-// file, read and never written.
+// The stored settings and how they are read and written: the windows'
+// choices and places, written back when the program closes, and those only a
+// person sets in the settings file, read and never written.
 #pragma once
 
 #include "engine/CalcState.h"
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace tw {
 class ProfileStore;
@@ -37,6 +39,10 @@ struct Settings {
     int viewPitch = 25; // degrees
     int viewZoom = 100; // percent
 };
+
+// The name of every key of the settings file, in the order they are read:
+// what the help and the manual page list.
+std::vector<std::string_view> SettingKeyNames();
 
 // Reads "OnTop", "AngleType", "Precision", "ScalarLast", "EulerOrder",
 // "KeepHistory" and the history window's "HistoryLeft", "HistoryTop",

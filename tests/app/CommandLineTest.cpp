@@ -1,10 +1,18 @@
 // The command line: --help and --version, Qt's own options let through with
 // their values, anything else a usage error.
 #include "app/CommandLine.h"
+#include "app/Settings.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <regex>
 #include <string>
 #include <vector>
+
+#ifndef TURNWISE_MAN_PAGE
+#error "TURNWISE_MAN_PAGE must name packaging/Turnwise.1"
+#endif
 
 namespace {
 
@@ -51,6 +59,26 @@ TEST(CommandLine, QtsOwnOptionsPassAndAnythingElseIsAUsageError) {
     }
     EXPECT_TRUE(Read({"-display", ":1"}).displayGiven);
     EXPECT_FALSE(Read({"-platform", "xcb"}).displayGiven);
+}
+
+// --help and the manual page name every key of the settings file's table, the
+// history file and the folder variables that place the two files.
+TEST(CommandLine, HelpAndManualPageNameEverySettingAndFile) {
+    std::ifstream file(TURNWISE_MAN_PAGE);
+    ASSERT_TRUE(file) << TURNWISE_MAN_PAGE;
+    const std::string manual((std::istreambuf_iterator<char>(file)), {});
+    const std::string help = UsageText();
+    std::vector<std::string> names{"XDG_CONFIG_HOME", "XDG_DATA_HOME", "history.jsonl"};
+    for (const std::string_view key : SettingKeyNames()) {
+        names.emplace_back(key);
+    }
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        // The whole word: HistoryTop is not found inside another key.
+        const std::regex word("(^|[^A-Za-z_])" + name + "($|[^A-Za-z_])");
+        EXPECT_TRUE(std::regex_search(help, word));
+        EXPECT_TRUE(std::regex_search(manual, word));
+    }
 }
 
 } // namespace
