@@ -14,7 +14,6 @@
 #include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QSortFilterProxyModel>
 #include <QVBoxLayout>
@@ -139,22 +138,12 @@ void CHistoryWindow::Present() {
 
 void CHistoryWindow::PlaceAsStored() {
     // A stored place on no screen now (a monitor unplugged) is not taken.
-    const QRect place = m_history.WindowPlace();
-    if (place.width() <= 0 || place.height() <= 0) {
-        return;
-    }
-    for (const QScreen* screen : QGuiApplication::screens()) {
-        if (screen->availableGeometry().intersects(place)) {
-            resize(place.size());
-            move(place.topLeft());
-            return;
-        }
-    }
+    tw::TakeKeptPlace(*this, m_history.WindowPlace());
 }
 
 void CHistoryWindow::hideEvent(QHideEvent* event) {
     // The frame's top left and the inner size: what move and resize take.
-    m_history.SetWindowPlace(QRect(pos(), size()));
+    m_history.SetWindowPlace(tw::PlaceOf(*this));
     QWidget::hideEvent(event);
 }
 
