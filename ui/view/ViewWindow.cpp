@@ -7,7 +7,6 @@
 #include "ui/view/PictureFile.h"
 
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -117,16 +116,27 @@ void CViewWindow::SetFileNameSource(AskFileName source) {
 }
 
 QString CViewWindow::AskFileNameByDialog() {
-    QString filter;
-    QString path = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Save picture"), QStringLiteral("view.png"),
-        QString::fromUtf8(kPngFilter) + QStringLiteral(";;") + QString::fromUtf8(kSvgFilter),
-        &filter);
-    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty()) {
-        path += filter == QString::fromUtf8(kSvgFilter) ? QStringLiteral(".svg")
-                                                        : QStringLiteral(".png");
+    // The suffix of the chosen type is added by the dialog before it asks
+    // whether to replace a file of that name, so "pic" asks about an
+    // existing "pic.png". Qt's own dialog is used: a platform's may ask
+    // about the name as typed and have the suffix added after.
+    const QString png = QString::fromUtf8(kPngFilter);
+    const QString svg = QString::fromUtf8(kSvgFilter);
+    QFileDialog dialog(this, QStringLiteral("Save picture"));
+    dialog.setObjectName(QStringLiteral("savePictureDialog"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters({png, svg});
+    dialog.setDefaultSuffix(QStringLiteral("png"));
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, svg](const QString& filter) {
+        dialog.setDefaultSuffix(filter == svg ? QStringLiteral("svg") : QStringLiteral("png"));
+    });
+    dialog.selectFile(QStringLiteral("view.png"));
+    if (dialog.exec() != QDialog::Accepted) {
+        return {};
     }
-    return path;
+    const QStringList chosen = dialog.selectedFiles();
+    return chosen.isEmpty() ? QString() : chosen.constFirst();
 }
 
 void CViewWindow::OnSavePicture() {
