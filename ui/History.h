@@ -56,8 +56,9 @@ public:
     const std::string& Path() const { return m_store.Path(); }
 
     // Where the history window stands, kept here between its openings and
-    // from run to run (the application stores it with the settings). An
-    // empty rectangle: where the window system puts it.
+    // from run to run (the application stores it with the settings), as
+    // the settings file has it: the window checks it against the screens. A
+    // width or height of 0 or less: where the window system puts it.
     void SetWindowPlace(const tw::KeptPlace& place) { m_windowPlace = place; }
     const tw::KeptPlace& WindowPlace() const { return m_windowPlace; }
 

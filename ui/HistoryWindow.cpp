@@ -137,7 +137,9 @@ void CHistoryWindow::Present() {
 }
 
 void CHistoryWindow::PlaceAsStored() {
-    // A stored place on no screen now (a monitor unplugged) is not taken.
+    // A stored place with too little of the window on a screen now (a
+    // monitor unplugged, a file edited by hand) is not taken; a size larger
+    // than the screen is cut to it.
     tw::TakeKeptPlace(*this, m_history.WindowPlace());
 }
 
