@@ -49,7 +49,8 @@ std::vector<std::string_view> SettingKeyNames();
 // "HistoryWidth" and "HistoryHeight", in that order, from the section
 // "Turnwise"; a missing or unreadable value gives its default. No range check
 // is made on the numbers but ScalarLast: one other than 0 or 1, or an
-// EulerOrder that is not one of the 24 sequences, gives the default.
+// EulerOrder that is not one of the 24 sequences, gives the default. (A
+// window checks its kept place against the screens when it opens.)
 Settings ReadSettings(tw::ProfileStore& store);
 
 // Reads the 3D view's settings ("ViewLeft" ... "ViewZoom") into `settings`,

@@ -91,7 +91,7 @@ bool CTurnwiseApp::InitInstance() {
     });
     history.SetKeep(stored.keepHistory != 0);
     history.SetWindowPlace(
-        QRect(stored.historyLeft, stored.historyTop, stored.historyWidth, stored.historyHeight));
+        {stored.historyLeft, stored.historyTop, stored.historyWidth, stored.historyHeight});
     window.SetHistory(&history);
     window.SetFormSettings(stored.eulerOrder, stored.scalarLast != 0);
     window.DoModal();
@@ -109,11 +109,11 @@ bool CTurnwiseApp::InitInstance() {
         held.viewZoom = view->zoom;
     }
     // The history window hides as the main window closes, leaving its place.
-    const QRect place = history.WindowPlace();
-    held.historyLeft = place.x();
-    held.historyTop = place.y();
-    held.historyWidth = place.width();
-    held.historyHeight = place.height();
+    const tw::KeptPlace& place = history.WindowPlace();
+    held.historyLeft = place.left;
+    held.historyTop = place.top;
+    held.historyWidth = place.width;
+    held.historyHeight = place.height;
     bool scalarLast = false;
     window.GetFormSettings(held.eulerOrder, scalarLast);
     held.scalarLast = scalarLast ? 1 : 0;

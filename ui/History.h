@@ -8,9 +8,9 @@
 #pragma once
 
 #include "history/HistoryStore.h"
+#include "platform/WindowPlace.h"
 
 #include <QAbstractListModel>
-#include <QRect>
 #include <QString>
 #include <optional>
 #include <string>
@@ -56,10 +56,11 @@ public:
     const std::string& Path() const { return m_store.Path(); }
 
     // Where the history window stands, kept here between its openings and
-    // from run to run (the application stores it with the settings). An
-    // empty rectangle: where the window system puts it.
-    void SetWindowPlace(const QRect& place) { m_windowPlace = place; }
-    const QRect& WindowPlace() const { return m_windowPlace; }
+    // from run to run (the application stores it with the settings), as
+    // the settings file has it: the window checks it against the screens. A
+    // width or height of 0 or less: where the window system puts it.
+    void SetWindowPlace(const tw::KeptPlace& place) { m_windowPlace = place; }
+    const tw::KeptPlace& WindowPlace() const { return m_windowPlace; }
 
     // The entry's line as the history window shows it; its time (local) as
     // the tooltip.
@@ -87,5 +88,5 @@ private:
     std::size_t m_corruptLines = 0;
     QString m_readError;
     QString m_lastError;
-    QRect m_windowPlace;
+    tw::KeptPlace m_windowPlace;
 };

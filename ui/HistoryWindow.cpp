@@ -14,7 +14,6 @@
 #include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QSortFilterProxyModel>
 #include <QVBoxLayout>
@@ -138,23 +137,15 @@ void CHistoryWindow::Present() {
 }
 
 void CHistoryWindow::PlaceAsStored() {
-    // A stored place on no screen now (a monitor unplugged) is not taken.
-    const QRect place = m_history.WindowPlace();
-    if (place.width() <= 0 || place.height() <= 0) {
-        return;
-    }
-    for (const QScreen* screen : QGuiApplication::screens()) {
-        if (screen->availableGeometry().intersects(place)) {
-            resize(place.size());
-            move(place.topLeft());
-            return;
-        }
-    }
+    // A stored place with too little of the window on a screen now (a
+    // monitor unplugged, a file edited by hand) is not taken; a size larger
+    // than the screen is cut to it.
+    tw::TakeKeptPlace(*this, m_history.WindowPlace());
 }
 
 void CHistoryWindow::hideEvent(QHideEvent* event) {
     // The frame's top left and the inner size: what move and resize take.
-    m_history.SetWindowPlace(QRect(pos(), size()));
+    m_history.SetWindowPlace(tw::PlaceOf(*this));
     QWidget::hideEvent(event);
 }
 

@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -72,6 +73,31 @@ public:
 
 private:
     StoreRecord& record;
+};
+
+// Sets XDG_DATA_HOME for the test's life.
+class DataHome {
+public:
+    DataHome() : m_previous(qgetenv("XDG_DATA_HOME")) {
+        qputenv("XDG_DATA_HOME", m_folder.path().toUtf8());
+    }
+    ~DataHome() {
+        if (m_previous.isNull()) {
+            qunsetenv("XDG_DATA_HOME");
+        } else {
+            qputenv("XDG_DATA_HOME", m_previous);
+        }
+    }
+    DataHome(const DataHome&) = delete;
+    DataHome& operator=(const DataHome&) = delete;
+
+    std::string HistoryFile() const {
+        return m_folder.path().toStdString() + "/quillfen/Turnwise/history.jsonl";
+    }
+
+private:
+    QTemporaryDir m_folder;
+    QByteArray m_previous;
 };
 
 class AppTest : public ::testing::Test {

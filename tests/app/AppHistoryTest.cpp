@@ -5,35 +5,8 @@
 #include "history/HistoryStore.h"
 #include "ui/HistoryWindow.h"
 
-#include <QTemporaryDir>
-
 namespace app_test {
 namespace {
-
-// Sets XDG_DATA_HOME for the test's life.
-class DataHome {
-public:
-    DataHome() : m_previous(qgetenv("XDG_DATA_HOME")) {
-        qputenv("XDG_DATA_HOME", m_folder.path().toUtf8());
-    }
-    ~DataHome() {
-        if (m_previous.isNull()) {
-            qunsetenv("XDG_DATA_HOME");
-        } else {
-            qputenv("XDG_DATA_HOME", m_previous);
-        }
-    }
-    DataHome(const DataHome&) = delete;
-    DataHome& operator=(const DataHome&) = delete;
-
-    std::string HistoryFile() const {
-        return m_folder.path().toStdString() + "/quillfen/Turnwise/history.jsonl";
-    }
-
-private:
-    QTemporaryDir m_folder;
-    QByteArray m_previous;
-};
 
 void TypeAndRun(CTurnwiseDlg& window, CalcOp op) {
     QLineEdit* a = window.GetDlgItemAs<QLineEdit>(kInputA);

@@ -166,17 +166,34 @@ TEST(ViewSceneTest, VectorsOfVeryDifferentLengthsStayVisible) {
     EXPECT_EQ(scene.captions[0], "B is under 2% of the longest arrow: marked with a ring");
 }
 
+// Every finite scale, from the smallest subnormal to the largest doubles,
+// gets a grid of round squares a fifth or more of the longest arrow: the
+// square is found in decimal, so it never rounds to 0 or overflows, and its
+// caption names the round number, not its nearest double.
 TEST(ViewSceneTest, HugeTinyAndZeroVectorsGiveAFinitePicture) {
     struct Case {
         const char *a, *b;
-        bool gridCaption;
+        const char* gridCaption; // null: none
     };
+    // clang-format off
     const Case cases[] = {
-        {"1.7e308 -1.7e308 1.7e308", "1e-300 0 0", false}, // the longest overflows a double
-        {"1e-320 0 0", "0 2e-320 0", true},                // subnormal
-        {"0 0 0", "0 0 0", false},
-        {"1e200 1e200 1e200", "0 0 1 3", true},
+        {"1.7e308 -1.7e308 1.7e308", "1e-300 0 0", "Grid square: 1e+308"}, // the unit overflows
+        {"1.7976931348623157e308 0 0", "",         "Grid square: 5e+307"}, // the largest double
+        {"1e308 1e308 1e308",        "",           "Grid square: 5e+307"},
+        {"1e281 0 0",                "",           "Grid square: 2e+280"},
+        {"1e280 0 0",                "",           "Grid square: 2e+279"},
+        {"1e200 1e200 1e200",        "0 0 1 3",    "Grid square: 5e+199"},
+        {"1e-280 0 0",               "",           "Grid square: 2e-281"},
+        {"1e-281 0 0",               "",           "Grid square: 2e-282"},
+        {"2.2250738585072014e-308 0 0", "",        "Grid square: 5e-309"}, // the least normal
+        {"1e-320 0 0",               "0 2e-320 0", "Grid square: 5e-321"}, // subnormal
+        {"1e-320 0 0",               "",           "Grid square: 2e-321"},
+        {"1e-323 0 0",               "",           "Grid square: 2e-324"},
+        {"4.9406564584124654e-324 0 0", "",        "Grid square: 1e-324"}, // the least double
+        {"0 -1e-323 0",              "0 0 1 1e-300", "Grid square: 2e-324"},
+        {"0 0 0",                    "0 0 0",      nullptr},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.a) + " / " + c.b);
         const ViewScene scene = BuildScene({c.a, c.b, ""});
@@ -191,9 +208,19 @@ TEST(ViewSceneTest, HugeTinyAndZeroVectorsGiveAFinitePicture) {
         }
         EXPECT_TRUE(std::isfinite(scene.gridStep) && scene.gridStep > 0);
         EXPECT_GT(scene.gridHalfLines, 0);
-        const bool hasGridCaption =
-            !scene.captions.empty() && scene.captions.back().rfind("Grid square: ", 0) == 0;
-        EXPECT_EQ(hasGridCaption, c.gridCaption);
+        if (c.gridCaption == nullptr) {
+            EXPECT_TRUE(scene.captions.empty() ||
+                        scene.captions.back().rfind("Grid square: ", 0) != 0);
+            continue;
+        }
+        ASSERT_FALSE(scene.captions.empty());
+        EXPECT_EQ(scene.captions.back(), c.gridCaption);
+        // A square is at least a fifth of the longest arrow and the grid
+        // reaches past its tip, in a handful of lines.
+        EXPECT_GE(scene.gridStep, 0.2 * (1 - 1e-9));
+        EXPECT_LE(scene.gridStep, 1.0);
+        EXPECT_GE(scene.gridStep * scene.gridHalfLines, 1.0 - 1e-9);
+        EXPECT_LE(scene.gridHalfLines, 5);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 #include <optional>
 
@@ -94,15 +95,52 @@ std::string NotDrawnCaption(SceneOperand operand, const ReadOperand& read) {
     return {};
 }
 
-// 1, 2 or 5 times a power of ten: the smallest at least `x`.
-double NiceStep(double x) {
-    const double power = std::pow(10.0, std::floor(std::log10(x)));
-    for (const double factor : {1.0, 2.0, 5.0}) {
-        if (factor * power >= x * (1.0 - kBelowGridRounding)) {
-            return factor * power;
+// Beyond these the unit is first brought nearer 1 by a power of ten, so that
+// a fifth of it, the power of ten below it and their ratio are all normal
+// doubles (a subnormal unit divided by 5 can round to 0; 10 times the
+// largest doubles overflows).
+constexpr double kFarUnit = 1e280;
+constexpr double kUnitShift = 1e300;
+constexpr int kUnitShiftExponent = 300;
+
+// The grid's square: 1, 2 or 5 times a power of ten, the smallest at least a
+// fifth of the unit, and its length in scene units.
+struct GridSquare {
+    std::string text;
+    double inSceneUnits;
+};
+
+// The unit is `divisor` times `scale` (at least 1), which may overflow a
+// double while the square does not.
+GridSquare ChooseGridSquare(double divisor, double scale) {
+    int shift = 0;
+    if (divisor < 1 / kFarUnit) {
+        divisor *= kUnitShift;
+        shift = -kUnitShiftExponent;
+    } else if (divisor > kFarUnit) {
+        divisor /= kUnitShift;
+        shift = kUnitShiftExponent;
+    }
+    const double unit = divisor * scale;
+    const double x = unit / kGridSquares;
+    const int exponent = static_cast<int>(std::floor(std::log10(x)));
+    const double power = std::pow(10.0, exponent);
+    double factor = 10.0;
+    for (const double each : {1.0, 2.0, 5.0}) {
+        if (each * power >= x * (1.0 - kBelowGridRounding)) {
+            factor = each;
+            break;
         }
     }
-    return 10.0 * power;
+    const double step = factor * power;
+    if (shift == 0) {
+        return {ShortNumber(step), step / unit};
+    }
+    // Written as the number formatter writes such a number: "5e-321".
+    const int shown = exponent + shift + (factor == 10.0 ? 1 : 0);
+    const int digit = factor == 10.0 ? 1 : static_cast<int>(factor);
+    return {std::to_string(digit) + (shown < 0 ? "e-" : "e+") + std::to_string(std::abs(shown)),
+            step / unit};
 }
 
 // One vector drawn as an arrow, before scaling.
@@ -330,12 +368,12 @@ ViewScene BuildScene(const ViewOperands& operands) {
         }
     }
 
-    if (largest > 0.0 && std::isfinite(scene.unit)) {
-        const double step = NiceStep(scene.unit / kGridSquares);
-        scene.gridStep = step / scene.unit;
+    if (largest > 0.0) {
+        GridSquare square = ChooseGridSquare(divisor, scale);
+        scene.gridStep = square.inSceneUnits;
         scene.gridHalfLines =
             static_cast<int>(std::ceil(1.0 / scene.gridStep - kBelowGridRounding));
-        scene.captions.push_back("Grid square: " + ShortNumber(step));
+        scene.captions.push_back("Grid square: " + std::move(square.text));
     }
     return scene;
 }

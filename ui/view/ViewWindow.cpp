@@ -2,12 +2,11 @@
 
 #include "platform/Help.h"
 #include "platform/MessageBox.h"
+#include "platform/WindowPlace.h"
 #include "res/help/HelpTopics.h"
 #include "ui/view/PictureFile.h"
 
 #include <QFileDialog>
-#include <QFileInfo>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -21,13 +20,6 @@ constexpr const char* kPngFilter = "PNG picture (*.png)";
 constexpr const char* kSvgFilter = "SVG picture (*.svg)";
 constexpr int kPercent = 100;
 constexpr int kBesideGap = 16;
-
-bool OnSomeScreen(const QRect& place) {
-    const QList<QScreen*> screens = QGuiApplication::screens();
-    return std::any_of(screens.begin(), screens.end(), [&](const QScreen* screen) {
-        return screen->availableGeometry().intersects(place);
-    });
-}
 
 } // namespace
 
@@ -58,11 +50,31 @@ CViewWindow::CViewWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     m_fileNameSource = [this] { return AskFileNameByDialog(); };
 
     if (owner != nullptr) {
-        // First shown to the right of the main window.
-        const QRect ownerPlace = owner->frameGeometry();
-        move(ownerPlace.right() + kBesideGap, ownerPlace.top());
+        PlaceBeside(*owner);
     }
     setFocusProxy(m_view);
+}
+
+void CViewWindow::PlaceBeside(const QWidget& owner) {
+    // First shown to the right of the main window, else to its left, and
+    // moved onto the main window's screen where neither fits. The frame is
+    // not drawn yet: it is taken to be as thick as the main window's.
+    adjustSize();
+    const QRect ownerPlace = owner.frameGeometry();
+    const QSize frame = size() + (ownerPlace.size() - owner.size());
+    const QScreen* screen = owner.screen();
+    if (screen == nullptr) {
+        return;
+    }
+    const QRect area = screen->availableGeometry();
+    QPoint wanted(ownerPlace.right() + kBesideGap, ownerPlace.top());
+    if (wanted.x() + frame.width() > area.left() + area.width()) {
+        const int left = ownerPlace.left() - kBesideGap - frame.width();
+        if (left >= area.left()) {
+            wanted.setX(left);
+        }
+    }
+    move(tw::WithinArea(wanted, frame, area));
 }
 
 void CViewWindow::ShowOperands(const ViewOperands& operands) {
@@ -75,20 +87,16 @@ void CViewWindow::ApplySettings(const ViewSettings& settings) {
     camera.SetAngles(static_cast<float>(settings.yaw), static_cast<float>(settings.pitch));
     camera.SetZoom(static_cast<float>(settings.zoom) / kPercent);
     m_view->SetCamera(camera);
-    const QRect place(settings.left, settings.top, settings.width, settings.height);
-    if (settings.width > 0 && settings.height > 0 && OnSomeScreen(place)) {
-        resize(place.size().expandedTo(minimumSizeHint()));
-        move(place.topLeft());
-    }
+    tw::TakeKeptPlace(*this, {settings.left, settings.top, settings.width, settings.height});
 }
 
 ViewSettings CViewWindow::CurrentSettings() const {
     ViewSettings settings;
-    const QPoint place = pos();
-    settings.left = place.x();
-    settings.top = place.y();
-    settings.width = width();
-    settings.height = height();
+    const tw::KeptPlace place = tw::PlaceOf(*this);
+    settings.left = place.left;
+    settings.top = place.top;
+    settings.width = place.width;
+    settings.height = place.height;
     const ViewCamera& camera = m_view->Camera();
     settings.yaw = qRound(camera.Yaw());
     settings.pitch = qRound(camera.Pitch());
@@ -108,16 +116,27 @@ void CViewWindow::SetFileNameSource(AskFileName source) {
 }
 
 QString CViewWindow::AskFileNameByDialog() {
-    QString filter;
-    QString path = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Save picture"), QStringLiteral("view.png"),
-        QString::fromUtf8(kPngFilter) + QStringLiteral(";;") + QString::fromUtf8(kSvgFilter),
-        &filter);
-    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty()) {
-        path += filter == QString::fromUtf8(kSvgFilter) ? QStringLiteral(".svg")
-                                                        : QStringLiteral(".png");
+    // The suffix of the chosen type is added by the dialog before it asks
+    // whether to replace a file of that name, so "pic" asks about an
+    // existing "pic.png". Qt's own dialog is used: a platform's may ask
+    // about the name as typed and have the suffix added after.
+    const QString png = QString::fromUtf8(kPngFilter);
+    const QString svg = QString::fromUtf8(kSvgFilter);
+    QFileDialog dialog(this, QStringLiteral("Save picture"));
+    dialog.setObjectName(QStringLiteral("savePictureDialog"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters({png, svg});
+    dialog.setDefaultSuffix(QStringLiteral("png"));
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, svg](const QString& filter) {
+        dialog.setDefaultSuffix(filter == svg ? QStringLiteral("svg") : QStringLiteral("png"));
+    });
+    dialog.selectFile(QStringLiteral("view.png"));
+    if (dialog.exec() != QDialog::Accepted) {
+        return {};
     }
-    return path;
+    const QStringList chosen = dialog.selectedFiles();
+    return chosen.isEmpty() ? QString() : chosen.constFirst();
 }
 
 void CViewWindow::OnSavePicture() {

@@ -24,8 +24,9 @@ public:
     void ShowOperands(const ViewOperands& operands);
     const ViewOperands& Operands() const { return m_operands; }
 
-    // Takes the kept place, size and view; a place off every screen is not
-    // taken (the window opens beside `owner`).
+    // Takes the kept place, size and view; a place with too little of the
+    // window on a screen is not taken (the window opens beside `owner`), a
+    // size larger than the screen is cut to it.
     void ApplySettings(const ViewSettings& settings);
     ViewSettings CurrentSettings() const;
 
@@ -42,6 +43,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void PlaceBeside(const QWidget& owner);
     void OnSavePicture();
     QString AskFileNameByDialog();
 
