@@ -34,7 +34,7 @@ QString TimeShown(const std::string& utc) {
 
 } // namespace
 
-CHistory::CHistory(std::string path, QObject* parent)
+CHistory::CHistory(const std::string& path, QObject* parent)
     : QAbstractListModel(parent), m_store(path), m_compactor(path) {
     m_store.SetLockWait(kLockWait);
     m_compactor.SetLockWait(kLongLockWait);

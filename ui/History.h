@@ -36,7 +36,7 @@ class CHistory : public QAbstractListModel {
 public:
     // Keeps the history in the file at `path` (DefaultHistoryPath() for the
     // program).
-    explicit CHistory(std::string path, QObject* parent = nullptr);
+    explicit CHistory(const std::string& path, QObject* parent = nullptr);
     // Writes what still waits for the lock (waiting a little for it) and
     // waits for a compaction under way.
     ~CHistory() override;

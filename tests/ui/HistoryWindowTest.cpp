@@ -316,6 +316,7 @@ TEST_F(HistoryWindowTest, AFileThatIsNoHistoryIsLeftAsItIsAndTheWindowSaysWhy) {
             << shown->Status()->text().toStdString();
         ClearAnswering(shown, QMessageBox::Yes);
         EXPECT_TRUE(shown->Status()->text().startsWith("Could not clear the history: "));
+        EXPECT_LE(shown->width(), 640); // the long reason wraps
         EXPECT_TRUE(shown->Status()->text().contains(kWhy))
             << shown->Status()->text().toStdString();
     });
