@@ -1,6 +1,7 @@
 // The history file on its own: appending, reading back, torn and corrupt
 // lines, compaction, and every way a write can fail.
 #include "history/HistoryStore.h"
+#include "DeviceNode.h"
 #include "HistoryTestFolder.h"
 #include "history/HistoryCodec.h"
 
@@ -169,7 +170,7 @@ TEST_F(HistoryStoreTest, AWriteThatCannotBeMadeFailsWithTheReason) {
          "Is a directory"},
         {"a device that is not /dev/null",
          [](const std::string& f) {
-             std::filesystem::create_symlink("/dev/full", f + "/history.jsonl");
+             std::filesystem::create_symlink(DeviceNode(f, "/dev/full"), f + "/history.jsonl");
              return f + "/history.jsonl";
          },
          "not a regular file"},
@@ -213,7 +214,7 @@ TEST_F(HistoryStoreTest, OnlyAFileThatReadsAsAHistoryIsAppendedToOrRewritten) {
         {"a link to a text file", "notes.txt", notes, "does not read as a history"},
         {"a link to notes with entries after them", "notes.txt", notesWithEntries,
          "does not read as a history"},
-        {"a link to a device", "/dev/zero", "", "not a regular file"},
+        {"a link to a device", DeviceNode(folder, "/dev/zero"), "", "not a regular file"},
         {"a FIFO", "", "", "not a regular file"},
     };
     for (const Case& c : cases) {
@@ -256,9 +257,10 @@ TEST_F(HistoryStoreTest, OnlyAFileThatReadsAsAHistoryIsAppendedToOrRewritten) {
 // reads as empty, and Clear and compaction leave the device alone.
 TEST_F(HistoryStoreTest, AHistoryLinkedToDevNullKeepsNothing) {
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    std::filesystem::create_symlink("/dev/null", path);
+    const std::string null = DeviceNode(folder, "/dev/null");
+    std::filesystem::create_symlink(null, path);
     struct stat before = {};
-    ASSERT_EQ(::stat("/dev/null", &before), 0);
+    ASSERT_EQ(::stat(null.c_str(), &before), 0);
 
     HistoryStore store(path);
     EXPECT_TRUE(store.Append(Numbered(0))) << store.Error();
@@ -271,7 +273,7 @@ TEST_F(HistoryStoreTest, AHistoryLinkedToDevNullKeepsNothing) {
     EXPECT_TRUE(store.CompactIfLong());
 
     struct stat after = {};
-    ASSERT_EQ(::stat("/dev/null", &after), 0);
+    ASSERT_EQ(::stat(null.c_str(), &after), 0);
     EXPECT_TRUE(S_ISCHR(after.st_mode));
     EXPECT_EQ(after.st_rdev, before.st_rdev);
     EXPECT_EQ(after.st_ino, before.st_ino);

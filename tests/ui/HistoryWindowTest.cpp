@@ -4,6 +4,7 @@
 #include "ui/HistoryWindow.h"
 #include "MainWindowFixture.h"
 #include "history/HistoryStore.h"
+#include "tests/history/DeviceNode.h"
 #include "ui/History.h"
 
 #include <QClipboard>
@@ -328,9 +329,10 @@ TEST_F(HistoryWindowTest, AFileThatIsNoHistoryIsLeftAsItIsAndTheWindowSaysWhy) {
 // A history linked to /dev/null keeps nothing: nothing listed, no box, and
 // Clear succeeds leaving the device alone.
 TEST_F(HistoryWindowTest, AHistoryLinkedToDevNullKeepsAndShowsNothing) {
-    std::filesystem::create_symlink("/dev/null", history.Path());
+    const std::string null = history_test::DeviceNode(folder.path().toStdString(), "/dev/null");
+    std::filesystem::create_symlink(null, history.Path());
     struct stat before = {};
-    ASSERT_EQ(::stat("/dev/null", &before), 0);
+    ASSERT_EQ(::stat(null.c_str(), &before), 0);
     Open([&] {
         Post(CalcOp::Pi);
         CHistoryWindow* shown = OpenHistory();
@@ -343,7 +345,7 @@ TEST_F(HistoryWindowTest, AHistoryLinkedToDevNullKeepsAndShowsNothing) {
     });
     EXPECT_TRUE(boxes.empty());
     struct stat after = {};
-    ASSERT_EQ(::stat("/dev/null", &after), 0);
+    ASSERT_EQ(::stat(null.c_str(), &after), 0);
     EXPECT_TRUE(S_ISCHR(after.st_mode));
     EXPECT_EQ(after.st_rdev, before.st_rdev);
     EXPECT_EQ(after.st_ino, before.st_ino);
