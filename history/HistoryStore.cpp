@@ -338,7 +338,7 @@ void RemoveStaleTemporaries(const std::string& folder) {
     if (listing == nullptr) {
         return;
     }
-    const Fd folderFd(::dirfd(listing) >= 0 ? ::dup(::dirfd(listing)) : -1);
+    const Fd folderFd(::fcntl(::dirfd(listing), F_DUPFD_CLOEXEC, 0));
     std::vector<std::string> names;
     while (const dirent* each = ::readdir(listing)) {
         const std::string_view name = each->d_name;

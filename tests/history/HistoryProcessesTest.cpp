@@ -172,6 +172,49 @@ TEST_F(HistoryProcessesTest, ReadersSeeTheOldFileOrTheNewNeverAMix) {
     EXPECT_EQ(WaitFor(reader), 0);
 }
 
+// A compaction killed while it writes its temporary file leaves that file
+// behind; the next rewrite removes it.
+TEST_F(HistoryProcessesTest, ATemporaryLeftByAKilledCompactionGoesWithTheNextRewrite) {
+    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    const auto temporaries = [&] {
+        std::vector<std::string> found;
+        for (const auto& each : std::filesystem::directory_iterator(parent)) {
+            if (each.path().filename().string().starts_with(".history.jsonl.")) {
+                found.push_back(each.path());
+            }
+        }
+        return found;
+    };
+    HistoryStore store(path);
+    ASSERT_TRUE(store.Append(Numbered(0, "old")));
+    // Long lines, so the rewrite takes long enough to be caught at it.
+    std::string bytes;
+    for (int n = 1; n <= 12000; ++n) {
+        bytes += EncodeHistoryEntry(Numbered(n, std::string(1000, 'b'))) + "\n";
+    }
+    bool caught = false;
+    for (int round = 0; round < 10 && !caught; ++round) {
+        {
+            std::ofstream out(path, std::ios::binary);
+            out << EncodeHistoryEntry(Numbered(0, "old")) << '\n' << bytes;
+        }
+        const pid_t compactor = StartChild([&] { return HistoryStore(path).CompactIfLong(); });
+        const auto deadline = std::chrono::steady_clock::now() + 5s;
+        while (temporaries().empty() && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(100us);
+        }
+        ::kill(compactor, SIGKILL);
+        const int status = WaitFor(compactor);
+        caught = status == 1000 + SIGKILL && !temporaries().empty();
+    }
+    ASSERT_TRUE(caught) << "no compaction was caught writing its temporary file";
+
+    ASSERT_TRUE(store.Rewrite([](const HistoryEntry& e) { return e.a != "0"; }, SIZE_MAX))
+        << store.Error();
+    EXPECT_TRUE(temporaries().empty());
+    EXPECT_EQ(store.Read().entries.size(), 12000u);
+}
+
 // Another process holds the file's lock (a compaction, or a Turnwise that
 // was stopped): an append with a bounded wait returns within it keeping the
 // entry, and a later append or WritePending writes it, in order, once the
