@@ -1,7 +1,8 @@
-// The history window with 10,000 entries: from Ctrl+H's handler (reading the
-// file, filling the list) until the window has painted, and narrowing the
-// list by a typed filter. Offscreen unless QT_QPA_PLATFORM names another
-// platform.
+// The history window with a file of 10,000 entries, and of 1,000,000 (about
+// 130 MB, of which it lists the newest 10,000): from Ctrl+H's handler
+// (reading the file, filling the list) until the window has painted, and
+// narrowing the list by a typed filter. Offscreen unless QT_QPA_PLATFORM
+// names another platform.
 #include "history/HistoryCodec.h"
 #include "history/HistoryStore.h"
 #include "ui/History.h"
@@ -14,6 +15,7 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+#include <cstdint>
 #include <fstream>
 #include <string>
 
@@ -32,12 +34,12 @@ QApplication& App() {
     return *qApp;
 }
 
-// A history file of 10,000 entries of the operations in turn.
-std::string WriteHistory(const QTemporaryDir& folder) {
+// A history file of `count` entries of the operations in turn.
+std::string WriteHistory(const QTemporaryDir& folder, std::int64_t count) {
     const std::string path = folder.path().toStdString() + "/history.jsonl";
     std::ofstream out(path);
     const CalcOp ops[] = {CalcOp::Cross, CalcOp::Sin, CalcOp::Length, CalcOp::Add, CalcOp::Pi};
-    for (int i = 0; i < 10000; ++i) {
+    for (std::int64_t i = 0; i < count; ++i) {
         CalcState state;
         state.aText = std::to_string(i) + " 2 3";
         state.bText = "4 5 " + std::to_string(i);
@@ -58,10 +60,10 @@ public:
     }
 };
 
-void BM_ShowTenThousandEntries(benchmark::State& state) {
+void BM_ShowHistory(benchmark::State& state) {
     App();
     const QTemporaryDir folder;
-    const std::string path = WriteHistory(folder);
+    const std::string path = WriteHistory(folder, state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
         auto history = std::make_unique<CHistory>(path);
@@ -79,14 +81,14 @@ void BM_ShowTenThousandEntries(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_ShowTenThousandEntries)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShowHistory)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
-// Narrowing all 10,000 entries to the Cross ones, then the filter emptied,
+// Narrowing the listed entries to the Cross ones, then the filter emptied,
 // each until the list has painted.
-void BM_FilterTenThousandEntries(benchmark::State& state) {
+void BM_FilterHistory(benchmark::State& state) {
     App();
     const QTemporaryDir folder;
-    CHistory history(WriteHistory(folder));
+    CHistory history(WriteHistory(folder, state.range(0)));
     Window main;
     auto* shown = new CHistoryWindow(history, main);
     shown->Present();
@@ -100,6 +102,6 @@ void BM_FilterTenThousandEntries(benchmark::State& state) {
     }
     shown->Filter()->clear();
 }
-BENCHMARK(BM_FilterTenThousandEntries)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FilterHistory)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -12,7 +12,8 @@ int RunHistoryCommand(const ShowHistory& request, const std::string& path, std::
         err << "turnwise-calc: cannot read the history: no home folder to find it in\n";
         return kExitInputOutput;
     }
-    const HistoryRead read = HistoryStore(path).Read();
+    // Read from the file's end: --last N costs N entries, not the file.
+    const HistoryRead read = HistoryStore(path).Read(request.last.value_or(SIZE_MAX));
     if (!read.ok) {
         err << "turnwise-calc: cannot read the history: " << read.error << '\n';
         return kExitInputOutput;

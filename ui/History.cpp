@@ -4,13 +4,27 @@
 #include "platform/MessageBox.h"
 
 #include <QDateTime>
-#include <QTimer>
+#include <QMetaObject>
+#include <QWidget>
 #include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <set>
 
 namespace {
 
 constexpr const char* kSaveFailedText = "Could not save the history!";
+constexpr const char* kCompactFailedText = "Could not shorten the history file!";
+// How long the window's thread waits for another program's lock on the file,
+// and how often an entry that met it is tried again.
+constexpr std::chrono::milliseconds kLockWait(100);
+constexpr std::chrono::milliseconds kPendingRetry(250);
+// How long the compaction thread, and the last write at the end, wait.
+constexpr std::chrono::milliseconds kLongLockWait(2000);
+
+QString Failure(const char* text, const std::string& reason) {
+    return QString::fromUtf8(text) + QStringLiteral("\n\n") + QString::fromStdString(reason);
+}
 
 QString TimeShown(const std::string& utc) {
     const QDateTime time = QDateTime::fromString(QString::fromStdString(utc), Qt::ISODateWithMs);
@@ -20,27 +34,65 @@ QString TimeShown(const std::string& utc) {
 
 } // namespace
 
-CHistory::CHistory(std::string path, QObject* parent)
-    : QAbstractListModel(parent), m_store(std::move(path)) {}
+CHistory::CHistory(const std::string& path, QObject* parent)
+    : QAbstractListModel(parent), m_store(path), m_compactor(path) {
+    m_store.SetLockWait(kLockWait);
+    m_compactor.SetLockWait(kLongLockWait);
+    m_pendingTimer.setInterval(kPendingRetry);
+    connect(&m_pendingTimer, &QTimer::timeout, this, &CHistory::WritePending);
+}
+
+CHistory::~CHistory() {
+    if (m_compaction.joinable()) {
+        m_compaction.join();
+    }
+    m_store.SetLockWait(kLongLockWait);
+    m_store.WritePending();
+}
 
 void CHistory::Record(CalcOp op, bool inverse, const CalcState& state,
                       const std::optional<ReflectAxes>& axes, QWidget* messageParent) {
     if (!m_keep) {
         return;
     }
+    m_messageParent = messageParent;
     HistoryEntry entry = MakeHistoryEntry(op, inverse, state, axes, HistoryTimeNow());
     entry.line = EncodeHistoryEntry(entry);
     const bool saved = m_store.Append(entry);
+    if (saved && m_store.KeepsNothing()) {
+        return;
+    }
     if (m_loaded) {
         Insert({std::move(entry), saved});
     } else if (!saved) {
         m_unsavedEarly.push_back(std::move(entry));
     }
-    if (saved) {
+    if (!saved) {
+        SaveFailed();
+    } else if (m_store.Pending() != 0) {
+        m_pendingTimer.start();
+    } else {
         CompactLater();
-    } else if (!m_saveFailureShown) {
+    }
+}
+
+void CHistory::WritePending() {
+    const bool written = m_store.WritePending();
+    if (m_store.Pending() != 0) {
+        return; // the lock is still held: the timer tries again
+    }
+    m_pendingTimer.stop();
+    if (written) {
+        CompactLater();
+    } else {
+        SaveFailed();
+    }
+}
+
+void CHistory::SaveFailed() {
+    if (!m_saveFailureShown) {
         m_saveFailureShown = true;
-        tw::ShowMessageBox(QString::fromUtf8(kSaveFailedText), 0, messageParent);
+        tw::ShowMessageBox(Failure(kSaveFailedText, m_store.Error()), 0, m_messageParent);
     }
 }
 
@@ -52,30 +104,45 @@ void CHistory::Insert(Row row) {
 }
 
 void CHistory::CompactLater() {
-    // Compaction reads and rewrites the file: run it once the Result is on
-    // the screen, not in the operation's path.
-    if (m_compactionQueued) {
+    // The list keeps to the file's limit too, dropping the oldest.
+    if (m_loaded && m_rows.size() > HistoryStore::kCompactAfterLines) {
+        const auto dropped = m_rows.size() - HistoryStore::kKeptEntries;
+        beginRemoveRows(QModelIndex(), 0, static_cast<int>(dropped) - 1);
+        m_rows.erase(m_rows.begin(), m_rows.begin() + static_cast<std::ptrdiff_t>(dropped));
+        endRemoveRows();
+    }
+    // Compaction reads and rewrites the file, and may wait for another
+    // program's lock: it runs on a thread of its own. One at a time; the
+    // next entry starts the next.
+    if (m_compacting) {
         return;
     }
-    m_compactionQueued = true;
-    QTimer::singleShot(0, this, [this] {
-        m_compactionQueued = false;
-        m_store.CompactIfLong();
-        // The list keeps to the file's limit too, dropping the oldest.
-        if (m_loaded && m_rows.size() > HistoryStore::kCompactAfterLines) {
-            const auto dropped = m_rows.size() - HistoryStore::kKeptEntries;
-            beginRemoveRows(QModelIndex(), 0, static_cast<int>(dropped) - 1);
-            m_rows.erase(m_rows.begin(), m_rows.begin() + static_cast<std::ptrdiff_t>(dropped));
-            endRemoveRows();
+    if (m_compaction.joinable()) {
+        m_compaction.join();
+    }
+    m_compacting = true;
+    m_compaction = std::thread([this] {
+        if (!m_compactor.CompactIfLong()) {
+            QMetaObject::invokeMethod(
+                this, [this, error = m_compactor.Error()] { CompactionFailed(error); },
+                Qt::QueuedConnection);
         }
+        m_compacting = false;
     });
+}
+
+void CHistory::CompactionFailed(const std::string& error) {
+    if (!m_compactFailureShown) {
+        m_compactFailureShown = true;
+        tw::ShowMessageBox(Failure(kCompactFailedText, error), 0, m_messageParent);
+    }
 }
 
 void CHistory::Load() {
     if (m_loaded) {
         return;
     }
-    HistoryRead read = m_store.Read();
+    HistoryRead read = m_store.Read(HistoryStore::kKeptEntries);
     m_corruptLines = read.corruptLines;
     m_readError = QString::fromStdString(read.error);
     beginResetModel();
@@ -114,6 +181,9 @@ void CHistory::Replace(std::vector<HistoryEntry> kept) {
 
 bool CHistory::Delete(const std::vector<int>& rows) {
     Load();
+    // Entries still waiting for the lock go to the file first, so the
+    // rewrite finds them; while the lock is held it fails anyway.
+    m_store.WritePending();
     // The file's entries to delete, by their lines, one removal each: two
     // entries with the same line (the same calculation in the same
     // millisecond) are indistinguishable, and either may go.
@@ -148,7 +218,7 @@ bool CHistory::Delete(const std::vector<int>& rows) {
                 deleted.erase(found);
                 return false;
             },
-            HistoryStore::kKeptEntries, &kept);
+            SIZE_MAX, &kept);
         if (!rewritten) {
             m_lastError = QString::fromStdString(m_store.Error());
             return false;
@@ -166,6 +236,7 @@ bool CHistory::Delete(const std::vector<int>& rows) {
 }
 
 bool CHistory::Clear() {
+    m_store.WritePending(); // then cleared with the rest
     if (!m_store.Clear()) {
         m_lastError = QString::fromStdString(m_store.Error());
         return false;

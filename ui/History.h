@@ -3,17 +3,29 @@
 // the entries for the history window, read from the file the first time
 // they are shown (never at start-up).
 //
-// A write that fails is said once per run ("Could not save the history!");
-// the entries the file refused stay listed until the program ends.
+// A write that fails is said once per run ("Could not save the history!",
+// with the reason); the entries the file refused stay listed until the
+// program ends. No file operation here waits long on another program's lock:
+// an entry that meets one is listed at once and written when the lock is
+// free, a Delete or Clear that meets one fails saying the file is busy.
+// Compaction runs on a thread of its own; a failed one is said once per run
+// and tried again only when the file has grown by 2,000 more lines.
+//
+// A history that is /dev/null (or a link to it) keeps nothing and lists
+// nothing.
 #pragma once
 
 #include "history/HistoryStore.h"
 #include "platform/WindowPlace.h"
 
 #include <QAbstractListModel>
+#include <QPointer>
 #include <QString>
+#include <QTimer>
+#include <atomic>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 class QWidget;
@@ -24,7 +36,12 @@ class CHistory : public QAbstractListModel {
 public:
     // Keeps the history in the file at `path` (DefaultHistoryPath() for the
     // program).
-    explicit CHistory(std::string path, QObject* parent = nullptr);
+    explicit CHistory(const std::string& path, QObject* parent = nullptr);
+    // Writes what still waits for the lock (waiting a little for it) and
+    // waits for a compaction under way.
+    ~CHistory() override;
+    CHistory(const CHistory&) = delete;
+    CHistory& operator=(const CHistory&) = delete;
 
     // Whether operations are recorded (the setting KeepHistory); on until set.
     void SetKeep(bool keep) { m_keep = keep; }
@@ -36,7 +53,8 @@ public:
     void Record(CalcOp op, bool inverse, const CalcState& state,
                 const std::optional<ReflectAxes>& axes, QWidget* messageParent);
 
-    // Reads the file the first time it is called; later calls do nothing.
+    // Reads the file (its newest kKeptEntries entries) the first time it is
+    // called; later calls do nothing.
     void Load();
 
     // As of the load: the lines skipped, and why the file could not be read
@@ -74,15 +92,26 @@ private:
     };
 
     void Insert(Row row);
+    void WritePending();
+    void SaveFailed();
+    // Starts a compaction on its own thread, unless one is under way.
     void CompactLater();
+    // Says once per run that a compaction failed.
+    void CompactionFailed(const std::string& error);
     // The list becomes the file's entries `kept`, then the unsaved ones.
     void Replace(std::vector<HistoryEntry> kept);
 
     HistoryStore m_store;
+    // The compaction thread's own, so the two never share state.
+    HistoryStore m_compactor;
+    std::thread m_compaction;
+    std::atomic<bool> m_compacting = false;
+    QTimer m_pendingTimer; // retries the entries that met the lock
+    QPointer<QWidget> m_messageParent;
     bool m_keep = true;
     bool m_loaded = false;
     bool m_saveFailureShown = false;
-    bool m_compactionQueued = false;
+    bool m_compactFailureShown = false;
     std::vector<Row> m_rows;                  // once loaded
     std::vector<HistoryEntry> m_unsavedEarly; // refused by the file before the load
     std::size_t m_corruptLines = 0;

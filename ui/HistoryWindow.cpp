@@ -69,6 +69,8 @@ CHistoryWindow::CHistoryWindow(CHistory& history, CTurnwiseDlg& mainWindow)
     m_status = new QLabel(this);
     m_status->setAccessibleName(QStringLiteral("Status"));
     m_status->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // A reason naming a long path wraps rather than widening the window.
+    m_status->setWordWrap(true);
 
     auto* filterRow = new QHBoxLayout;
     filterRow->addWidget(filterLabel);

@@ -64,7 +64,9 @@ TEST_F(AppTest, AFailingHistorySaysSoOnceAndTheProgramGoesOn) {
         Click(window, kExit);
     });
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, "Could not save the history!");
+    // The reason follows the message.
+    EXPECT_EQ(boxes[0].text, "Could not save the history!\n\n" + QString::fromStdString(file) +
+                                 ": Not a directory");
     EXPECT_EQ(boxes[0].helpId, 0);
     EXPECT_EQ(record.writes.size(), 5u); // the settings were still saved
 }

@@ -100,6 +100,25 @@ TEST_F(HistoryCommandTest, UnreadableLinesAreSkippedAndCountedOnStderr) {
                            " could not be read and were skipped\n");
 }
 
+// --last N reads from the file's end and stops at the Nth entry: what lies
+// before it (here unreadable lines, or a hole of 4 GiB) is never read.
+TEST_F(HistoryCommandTest, LastReadsOnlyTheNewestLines) {
+    for (const bool hole : {false, true}) {
+        SCOPED_TRACE(hole ? "a 4 GiB hole" : "unreadable lines");
+        Store(hole ? "" : "not json\nnor this\n");
+        if (hole) {
+            fs::resize_file(file, std::uintmax_t{4} << 30);
+        }
+        std::ofstream(file, std::ios::binary | std::ios::app) << "\n"
+                                                              << kCross << "\n"
+                                                              << kSin << "\n";
+        const Ran ran = Calc("history --json --last 2");
+        EXPECT_EQ(ran.status, 0) << ran.err;
+        EXPECT_EQ(ran.out, std::string(kCross) + "\n" + kSin + "\n");
+        EXPECT_EQ(ran.err, "");
+    }
+}
+
 TEST_F(HistoryCommandTest, NoHistoryIsEmptyAndAnUnreadableOneExitsThree) {
     Ran ran = Calc("history");
     EXPECT_EQ(ran.status, 0);

@@ -6,9 +6,12 @@
 
 #include <chrono>
 #include <csignal>
+#include <fcntl.h>
 #include <fstream>
 #include <map>
 #include <numeric>
+#include <poll.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -167,6 +170,96 @@ TEST_F(HistoryProcessesTest, ReadersSeeTheOldFileOrTheNewNeverAMix) {
     ::close(ready[0]);
     ASSERT_TRUE(store.CompactIfLong());
     EXPECT_EQ(WaitFor(reader), 0);
+}
+
+// A compaction killed while it writes its temporary file leaves that file
+// behind; the next rewrite removes it.
+TEST_F(HistoryProcessesTest, ATemporaryLeftByAKilledCompactionGoesWithTheNextRewrite) {
+    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    const auto temporaries = [&] {
+        std::vector<std::string> found;
+        for (const auto& each : std::filesystem::directory_iterator(parent)) {
+            if (each.path().filename().string().starts_with(".history.jsonl.")) {
+                found.push_back(each.path());
+            }
+        }
+        return found;
+    };
+    HistoryStore store(path);
+    ASSERT_TRUE(store.Append(Numbered(0, "old")));
+    // Long lines, so the rewrite takes long enough to be caught at it.
+    std::string bytes;
+    for (int n = 1; n <= 12000; ++n) {
+        bytes += EncodeHistoryEntry(Numbered(n, std::string(1000, 'b'))) + "\n";
+    }
+    bool caught = false;
+    for (int round = 0; round < 10 && !caught; ++round) {
+        {
+            std::ofstream out(path, std::ios::binary);
+            out << EncodeHistoryEntry(Numbered(0, "old")) << '\n' << bytes;
+        }
+        const pid_t compactor = StartChild([&] { return HistoryStore(path).CompactIfLong(); });
+        const auto deadline = std::chrono::steady_clock::now() + 5s;
+        while (temporaries().empty() && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(100us);
+        }
+        ::kill(compactor, SIGKILL);
+        const int status = WaitFor(compactor);
+        caught = status == 1000 + SIGKILL && !temporaries().empty();
+    }
+    ASSERT_TRUE(caught) << "no compaction was caught writing its temporary file";
+
+    ASSERT_TRUE(store.Rewrite([](const HistoryEntry& e) { return e.a != "0"; }, SIZE_MAX))
+        << store.Error();
+    EXPECT_TRUE(temporaries().empty());
+    EXPECT_EQ(store.Read().entries.size(), 12000u);
+}
+
+// Another process holds the file's lock (a compaction, or a Turnwise that
+// was stopped): an append with a bounded wait returns within it keeping the
+// entry, and a later append or WritePending writes it, in order, once the
+// lock is free; a rewrite says the file is busy.
+TEST_F(HistoryProcessesTest, AnotherProcesssLockHoldsNoCallPastItsWait) {
+    HistoryStore store(path);
+    ASSERT_TRUE(store.Append(Numbered(0)));
+    int locked[2];
+    int release[2];
+    ASSERT_EQ(::pipe(locked), 0);
+    ASSERT_EQ(::pipe(release), 0);
+    const pid_t holder = StartChild([&] {
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0 || ::flock(fd, LOCK_EX) != 0) {
+            return false;
+        }
+        ::write(locked[1], "l", 1);
+        // Held until told, or for 3 s at most, so a call that waits for it
+        // shows as slow rather than hanging the test.
+        pollfd told = {release[0], POLLIN, 0};
+        ::poll(&told, 1, 3000);
+        return true;
+    });
+    ::close(locked[1]);
+    ::close(release[0]);
+    char byte = 0;
+    ASSERT_EQ(::read(locked[0], &byte, 1), 1);
+
+    store.SetLockWait(50ms);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(store.Append(Numbered(1)));
+    EXPECT_TRUE(store.Append(Numbered(2)));
+    EXPECT_FALSE(store.Clear());
+    EXPECT_NE(store.Error().find("busy"), std::string::npos) << store.Error();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+    EXPECT_EQ(store.Pending(), 2u);
+    EXPECT_EQ(store.Read().entries.size(), 1u);
+
+    ::close(release[1]);
+    EXPECT_EQ(WaitFor(holder), 0);
+    ::close(locked[0]);
+    EXPECT_TRUE(store.WritePending()) << store.Error();
+    EXPECT_EQ(store.Pending(), 0u);
+    EXPECT_TRUE(store.Append(Numbered(3)));
+    EXPECT_EQ(ByWriter(store.Read())["1"], Numbers(0, 4));
 }
 
 } // namespace

@@ -1,12 +1,16 @@
 // The history file on its own: appending, reading back, torn and corrupt
 // lines, compaction, and every way a write can fail.
 #include "history/HistoryStore.h"
+#include "DeviceNode.h"
 #include "HistoryTestFolder.h"
 #include "history/HistoryCodec.h"
 
+#include <climits>
 #include <cstdlib>
+#include <fcntl.h>
 #include <fstream>
 #include <sstream>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -119,6 +123,11 @@ TEST_F(HistoryStoreTest, PastTwelveThousandLinesTheNewestTenThousandAreKept) {
     AppendRaw(path, more);
     ASSERT_TRUE(store.CompactIfLong());
     EXPECT_EQ(store.Read().entries.size(), 12000u);
+    // The window asks for the newest 10,000 alone.
+    const HistoryRead newest = store.Read(HistoryStore::kKeptEntries);
+    ASSERT_EQ(newest.entries.size(), 10000u);
+    EXPECT_EQ(newest.entries.front().a, "4001");
+    EXPECT_EQ(newest.entries.back().a, "1999");
 }
 
 TEST_F(HistoryStoreTest, RewritingThroughASymlinkReplacesTheFileItPointsTo) {
@@ -159,12 +168,12 @@ TEST_F(HistoryStoreTest, AWriteThatCannotBeMadeFailsWithTheReason) {
              return f + "/history.jsonl";
          },
          "Is a directory"},
-        {"a full disk",
+        {"a device that is not /dev/null",
          [](const std::string& f) {
-             std::filesystem::create_symlink("/dev/full", f + "/history.jsonl");
+             std::filesystem::create_symlink(DeviceNode(f, "/dev/full"), f + "/history.jsonl");
              return f + "/history.jsonl";
          },
-         "No space left on device"},
+         "not a regular file"},
         {"a FIFO nobody reads",
          [](const std::string& f) {
              ::mkfifo((f + "/history.jsonl").c_str(), 0600);
@@ -182,6 +191,191 @@ TEST_F(HistoryStoreTest, AWriteThatCannotBeMadeFailsWithTheReason) {
         EXPECT_NE(store.Error().find(c.reason), std::string::npos) << store.Error();
         std::filesystem::remove_all(caseFolder);
     }
+}
+
+// What the path leads to when it is no history: nothing is written to it,
+// nothing renamed over it, and the reason is given.
+TEST_F(HistoryStoreTest, OnlyAFileThatReadsAsAHistoryIsAppendedToOrRewritten) {
+    std::string notes;
+    for (int n = 0; n < 10; ++n) {
+        notes += "a line of someone's notes " + std::to_string(n) + "\n";
+    }
+    std::string notesWithEntries = notes;
+    for (int n = 0; n < 10; ++n) {
+        notesWithEntries += EncodeHistoryEntry(Numbered(n)) + "\n";
+    }
+    struct Case {
+        const char* name;
+        std::string target; // what history.jsonl links to; empty: made below
+        std::string bytes;  // written to the target when it is a plain file
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a link to a text file", "notes.txt", notes, "does not read as a history"},
+        {"a link to notes with entries after them", "notes.txt", notesWithEntries,
+         "does not read as a history"},
+        {"a link to a device", DeviceNode(folder, "/dev/zero"), "", "not a regular file"},
+        {"a FIFO", "", "", "not a regular file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(folder + "/quillfen");
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        std::string target = c.target;
+        if (target.empty()) {
+            ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+            target = path;
+        } else {
+            if (target[0] != '/') {
+                target = folder + "/quillfen/" + target;
+                AppendRaw(target, c.bytes);
+            }
+            std::filesystem::create_symlink(target, path);
+        }
+        struct stat before = {};
+        ASSERT_EQ(::stat(target.c_str(), &before), 0);
+
+        HistoryStore store(path);
+        EXPECT_FALSE(store.Append(Numbered(0)));
+        EXPECT_NE(store.Error().find(c.reason), std::string::npos) << store.Error();
+        EXPECT_FALSE(store.Clear());
+        EXPECT_NE(store.Error().find(c.reason), std::string::npos) << store.Error();
+        EXPECT_FALSE(store.Rewrite([](const HistoryEntry&) { return true; }, 1));
+        EXPECT_EQ(store.Pending(), 0u);
+
+        struct stat after = {};
+        ASSERT_EQ(::stat(target.c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        if (S_ISREG(after.st_mode)) {
+            EXPECT_EQ(FileText(target), c.bytes);
+        }
+    }
+}
+
+// A history that is /dev/null keeps nothing, quietly: appends succeed, it
+// reads as empty, and Clear and compaction leave the device alone.
+TEST_F(HistoryStoreTest, AHistoryLinkedToDevNullKeepsNothing) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    const std::string null = DeviceNode(folder, "/dev/null");
+    std::filesystem::create_symlink(null, path);
+    struct stat before = {};
+    ASSERT_EQ(::stat(null.c_str(), &before), 0);
+
+    HistoryStore store(path);
+    EXPECT_TRUE(store.Append(Numbered(0))) << store.Error();
+    EXPECT_TRUE(store.KeepsNothing());
+    const HistoryRead read = store.Read();
+    EXPECT_TRUE(read.ok) << read.error;
+    EXPECT_TRUE(read.entries.empty());
+    EXPECT_TRUE(store.Clear()) << store.Error();
+    EXPECT_TRUE(store.Rewrite([](const HistoryEntry&) { return true; }, 10));
+    EXPECT_TRUE(store.CompactIfLong());
+
+    struct stat after = {};
+    ASSERT_EQ(::stat(null.c_str(), &after), 0);
+    EXPECT_TRUE(S_ISCHR(after.st_mode));
+    EXPECT_EQ(after.st_rdev, before.st_rdev);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_TRUE(std::filesystem::is_symlink(path));
+}
+
+// Entries far from the end (lines of a megabyte each put 70 MiB before
+// them) are read when asked for and carried through a rewrite, while the
+// newest few cost only themselves.
+TEST_F(HistoryStoreTest, ReadingGoesFromTheEndAndARewriteKeepsEveryEntry) {
+    constexpr int kEntries = 70;
+    const std::string operand(std::size_t{1} << 20, '7');
+    {
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        std::ofstream out(path, std::ios::binary);
+        for (int n = 0; n < kEntries; ++n) {
+            HistoryEntry entry = Numbered(n);
+            entry.b = operand;
+            out << EncodeHistoryEntry(entry) << '\n';
+        }
+        out << EncodeHistoryEntry(Numbered(kEntries)) << "\nnot an entry\n"
+            << R"({"time":"torn)";
+    }
+    HistoryStore store(path);
+    // The newest two: the lines after them are met and counted.
+    HistoryRead read = store.Read(2);
+    EXPECT_EQ(Operands(read), (std::vector<std::string>{"69", "70"}));
+    EXPECT_EQ(read.corruptLines, 2u);
+
+    ASSERT_TRUE(store.Rewrite([](const HistoryEntry& e) { return e.a != "5"; }, SIZE_MAX))
+        << store.Error();
+    read = store.Read();
+    EXPECT_EQ(read.corruptLines, 0u);
+    ASSERT_EQ(read.entries.size(), std::size_t{kEntries});
+    EXPECT_EQ(read.entries.front().a, "0");
+    EXPECT_EQ(read.entries[5].a, "6");
+    EXPECT_EQ(read.entries.front().b, operand);
+}
+
+// A history at a path so long that no temporary file can be made beside it
+// cannot be compacted: the failure is reported once, and the next try waits
+// for 2,000 more lines.
+TEST_F(HistoryStoreTest, AFailedCompactionIsTriedAgainOnlyAfterTwoThousandMoreLines) {
+    // The file's path fits in PATH_MAX; the temporary file's, longer by the
+    // difference between ".history.jsonl.XXXXXX" and "history.jsonl", does not.
+    std::string deep = folder;
+    while (deep.size() < PATH_MAX - 18) {
+        deep += "/" + std::string(std::min<std::size_t>(200, PATH_MAX - 19 - deep.size()), 'd');
+    }
+    const std::string longPath = deep + "/history.jsonl";
+    ASSERT_LT(longPath.size(), std::size_t{PATH_MAX});
+    HistoryStore store(longPath);
+    ASSERT_TRUE(store.Append(Numbered(0))) << store.Error();
+    std::string bytes;
+    for (int n = 1; n <= 12000; ++n) {
+        bytes += EncodeHistoryEntry(Numbered(n)) + "\n";
+    }
+    AppendRaw(longPath, bytes);
+
+    EXPECT_FALSE(store.CompactIfLong());
+    EXPECT_NE(store.Error().find("File name too long"), std::string::npos) << store.Error();
+    EXPECT_TRUE(store.CompactIfLong()); // not tried again
+    bytes.clear();
+    for (int n = 0; n < 1999; ++n) {
+        bytes += EncodeHistoryEntry(Numbered(n)) + "\n";
+    }
+    AppendRaw(longPath, bytes);
+    EXPECT_TRUE(store.CompactIfLong());
+    ASSERT_TRUE(store.Append(Numbered(0)));
+    EXPECT_FALSE(store.CompactIfLong()); // 2,000 more: tried, and failed again
+    EXPECT_EQ(HistoryStore(longPath).Read().entries.size(), 14001u);
+    // A new run tries at once.
+    EXPECT_FALSE(HistoryStore(longPath).CompactIfLong());
+}
+
+// A rewrite removes the temporary files that rewriters killed mid-way left,
+// but not one another rewriter still holds, nor files of other names.
+TEST_F(HistoryStoreTest, ARewriteRemovesTemporariesThatKilledRewritersLeft) {
+    HistoryStore store(path);
+    ASSERT_TRUE(store.Append(Numbered(0)));
+    const std::string parent = std::filesystem::path(path).parent_path();
+    const std::string stale = parent + "/.history.jsonl.Ab12Cd";
+    const std::string held = parent + "/.history.jsonl.Zz99Yy";
+    const std::vector<std::string> others = {parent + "/.history.jsonl.keep",
+                                             parent + "/.history.jsonl.Ab12Cd7", parent + "/notes"};
+    for (const std::string& each : others) {
+        AppendRaw(each, "mine\n");
+    }
+    AppendRaw(stale, EncodeHistoryEntry(Numbered(9)) + "\n");
+    AppendRaw(held, "being written\n");
+    const int holder = ::open(held.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(holder, 0);
+    ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+
+    ASSERT_TRUE(store.Rewrite([](const HistoryEntry&) { return true; }, 10)) << store.Error();
+    EXPECT_FALSE(std::filesystem::exists(stale));
+    EXPECT_EQ(FileText(held), "being written\n");
+    for (const std::string& each : others) {
+        EXPECT_EQ(FileText(each), "mine\n") << each;
+    }
+    ::close(holder);
+    EXPECT_EQ(Operands(store.Read()), std::vector<std::string>{"0"});
 }
 
 TEST_F(HistoryStoreTest, AnUnwritableFolderFailsTheAppendAndTheRewriteKeepsTheFile) {

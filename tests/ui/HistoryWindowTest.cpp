@@ -4,6 +4,7 @@
 #include "ui/HistoryWindow.h"
 #include "MainWindowFixture.h"
 #include "history/HistoryStore.h"
+#include "tests/history/DeviceNode.h"
 #include "ui/History.h"
 
 #include <QClipboard>
@@ -14,10 +15,74 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <chrono>
+#include <climits>
+#include <fcntl.h>
 #include <fstream>
+#include <poll.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace mainwindow_test {
 namespace {
+
+using namespace std::chrono_literals;
+
+// Another process holding a flock (`operation`) on the file at `path` until
+// Release(), or for 5 s at most, so a call that waits for it shows as slow
+// rather than hanging the test.
+class LockHolder {
+public:
+    LockHolder(const std::string& path, int operation) {
+        int locked[2];
+        if (::pipe(locked) != 0 || ::pipe(m_release) != 0) {
+            return;
+        }
+        m_pid = ::fork();
+        if (m_pid == 0) {
+            ::close(locked[0]);
+            ::close(m_release[1]);
+            const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+            if (fd < 0 || ::flock(fd, operation) != 0) {
+                ::_exit(1);
+            }
+            (void)!::write(locked[1], "l", 1);
+            pollfd told = {m_release[0], POLLIN, 0};
+            ::poll(&told, 1, 5000);
+            ::_exit(0);
+        }
+        ::close(locked[1]);
+        ::close(m_release[0]);
+        char byte = 0;
+        m_held = ::read(locked[0], &byte, 1) == 1;
+        ::close(locked[0]);
+    }
+    ~LockHolder() { Release(); }
+    LockHolder(const LockHolder&) = delete;
+    LockHolder& operator=(const LockHolder&) = delete;
+
+    bool Held() const { return m_held; }
+    void Release() {
+        if (m_pid > 0) {
+            ::close(m_release[1]);
+            ::waitpid(m_pid, nullptr, 0);
+            m_pid = -1;
+        }
+    }
+
+private:
+    int m_release[2] = {-1, -1};
+    pid_t m_pid = -1;
+    bool m_held = false;
+};
+
+// A stored line of Length on "n 0 0".
+std::string LengthLine(int n) {
+    return R"({"time":"2024-05-01T10:15:00.000Z","op":"length","a":")" + std::to_string(n) +
+           R"( 0 0","precision":2,"result":")" + std::to_string(n) + "\"}\n";
+}
 
 class HistoryWindowTest : public MainWindowTest {
 protected:
@@ -59,6 +124,16 @@ protected:
 
     HistoryRead Stored() { return HistoryStore(history.Path()).Read(); }
 
+    // Clicks Clear history and answers its question with `answer`.
+    void ClearAnswering(CHistoryWindow* shown, QMessageBox::StandardButton answer) {
+        QTimer::singleShot(0, [answer] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            QTest::mouseClick(box->button(answer), Qt::LeftButton);
+        });
+        QTest::mouseClick(HistoryButton(shown, "Clear history"), Qt::LeftButton);
+    }
+
     QTemporaryDir folder;
     CHistory history;
 };
@@ -86,7 +161,7 @@ TEST_F(HistoryWindowTest, EachSuccessfulOperationIsRecordedAndAFailureIsNot) {
 TEST_F(HistoryWindowTest, CtrlHOpensOneWindowThatListsFiltersAndGivesBack) {
     {
         std::ofstream corrupt(history.Path());
-        corrupt << "not an entry\n";
+        corrupt << LengthLine(7) << "not an entry\n";
     }
     Open([&] {
         Type(kInputA, "1 2 3");
@@ -101,15 +176,16 @@ TEST_F(HistoryWindowTest, CtrlHOpensOneWindowThatListsFiltersAndGivesBack) {
         EXPECT_EQ(shown->accessibleName(), "History");
         EXPECT_EQ(shown->Filter()->accessibleName(), "Filter");
         EXPECT_EQ(shown->Entries()->accessibleName(), "Entries");
-        EXPECT_EQ(Rows(shown), (QStringList{"Cross   A: 1 2 3   B: 4 5 6   = -3 6 -3",
-                                            "Sin   A: 90   = 1   degrees"}));
+        EXPECT_EQ(Rows(shown),
+                  (QStringList{"Length   A: 7 0 0   = 7", "Cross   A: 1 2 3   B: 4 5 6   = -3 6 -3",
+                               "Sin   A: 90   = 1   degrees"}));
         EXPECT_EQ(shown->Status()->text(),
                   "1 line of the history file could not be read and was skipped.");
-        EXPECT_EQ(shown->Entries()->currentIndex().row(), 1); // the newest
+        EXPECT_EQ(shown->Entries()->currentIndex().row(), 2); // the newest
 
         // New results appear while it is open.
         Post(CalcOp::Pi);
-        EXPECT_EQ(Rows(shown).size(), 3);
+        EXPECT_EQ(Rows(shown).size(), 4);
 
         // Typing narrows the list; Enter goes on to it and gives the entry back.
         QTest::keyClick(shown, Qt::Key_F, Qt::AltModifier);
@@ -207,6 +283,176 @@ TEST_F(HistoryWindowTest, CopyDeleteAndClearWorkOnTheSelection) {
         EXPECT_TRUE(Stored().entries.empty());
         EXPECT_TRUE(std::filesystem::exists(history.Path()));
     });
+}
+
+// A history linked to a file that is not one: nothing is written to it, and
+// recording, Delete and Clear each say why.
+TEST_F(HistoryWindowTest, AFileThatIsNoHistoryIsLeftAsItIsAndTheWindowSaysWhy) {
+    const std::string notes = folder.path().toStdString() + "/notes.txt";
+    std::string bytes;
+    for (int n = 0; n < 10; ++n) {
+        bytes += "a line of someone's notes\n";
+    }
+    for (int n = 0; n < 10; ++n) {
+        bytes += LengthLine(n);
+    }
+    std::ofstream(notes, std::ios::binary) << bytes;
+    std::filesystem::create_symlink(notes, history.Path());
+    const char* const kWhy = "does not read as a history";
+    Open([&] {
+        Post(CalcOp::Pi);
+        Post(CalcOp::Pi);
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_TRUE(boxes[0].text.startsWith("Could not save the history!\n\n"))
+            << boxes[0].text.toStdString();
+        EXPECT_TRUE(boxes[0].text.contains(kWhy)) << boxes[0].text.toStdString();
+
+        CHistoryWindow* shown = OpenHistory();
+        ASSERT_NE(shown, nullptr);
+        // The oldest, one of the file's entries (the two refused are last).
+        QTest::keyClick(shown->Entries(), Qt::Key_Home);
+        QTest::keyClick(shown->Entries(), Qt::Key_Delete);
+        EXPECT_TRUE(shown->Status()->text().startsWith("Could not delete: "));
+        EXPECT_TRUE(shown->Status()->text().contains(kWhy))
+            << shown->Status()->text().toStdString();
+        ClearAnswering(shown, QMessageBox::Yes);
+        EXPECT_TRUE(shown->Status()->text().startsWith("Could not clear the history: "));
+        EXPECT_LE(shown->width(), 640); // the long reason wraps
+        EXPECT_TRUE(shown->Status()->text().contains(kWhy))
+            << shown->Status()->text().toStdString();
+    });
+    EXPECT_TRUE(std::filesystem::is_symlink(history.Path()));
+    std::ifstream in(notes, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), bytes);
+}
+
+// A history linked to /dev/null keeps nothing: nothing listed, no box, and
+// Clear succeeds leaving the device alone.
+TEST_F(HistoryWindowTest, AHistoryLinkedToDevNullKeepsAndShowsNothing) {
+    const std::string null = history_test::DeviceNode(folder.path().toStdString(), "/dev/null");
+    std::filesystem::create_symlink(null, history.Path());
+    struct stat before = {};
+    ASSERT_EQ(::stat(null.c_str(), &before), 0);
+    Open([&] {
+        Post(CalcOp::Pi);
+        CHistoryWindow* shown = OpenHistory();
+        ASSERT_NE(shown, nullptr);
+        Post(CalcOp::Pi);
+        EXPECT_TRUE(Rows(shown).isEmpty());
+        EXPECT_EQ(shown->Status()->text(), "");
+        ClearAnswering(shown, QMessageBox::Yes);
+        EXPECT_EQ(shown->Status()->text(), "The history was cleared.");
+    });
+    EXPECT_TRUE(boxes.empty());
+    struct stat after = {};
+    ASSERT_EQ(::stat(null.c_str(), &after), 0);
+    EXPECT_TRUE(S_ISCHR(after.st_mode));
+    EXPECT_EQ(after.st_rdev, before.st_rdev);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+}
+
+// Another process holds the file's lock: a calculation neither waits for it
+// nor loses its entry, which is listed at once and written once the lock is
+// free.
+TEST_F(HistoryWindowTest, AnotherProcesssLockNeitherFreezesTheWindowNorLosesTheEntry) {
+    std::ofstream(history.Path()) << LengthLine(1);
+    LockHolder holder(history.Path(), LOCK_EX);
+    ASSERT_TRUE(holder.Held());
+    Open([&] {
+        CHistoryWindow* shown = OpenHistory();
+        ASSERT_NE(shown, nullptr);
+        const auto start = std::chrono::steady_clock::now();
+        Post(CalcOp::Pi);
+        QTest::qWait(300);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+        EXPECT_EQ(Rows(shown), (QStringList{"Length   A: 1 0 0   = 1", "Pi   = 3.14"}));
+        EXPECT_EQ(Stored().entries.size(), 1u);
+
+        holder.Release();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Stored().entries.size() == 2u; }));
+    });
+    EXPECT_TRUE(boxes.empty());
+}
+
+// Compaction waits for another process's lock on a thread of its own, not
+// on the window's, and happens once the lock is free.
+TEST_F(HistoryWindowTest, CompactionWaitsForALockOffTheWindowsThread) {
+    {
+        std::ofstream out(history.Path(), std::ios::binary);
+        for (int n = 0; n <= 12000; ++n) {
+            out << LengthLine(n);
+        }
+    }
+    LockHolder holder(history.Path(), LOCK_SH);
+    ASSERT_TRUE(holder.Held());
+    Open([&] {
+        const auto start = std::chrono::steady_clock::now();
+        Post(CalcOp::Pi);
+        QTest::qWait(300);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+        EXPECT_EQ(Stored().entries.size(), 12002u);
+        holder.Release();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Stored().entries.size() == 10000u; }));
+    });
+    EXPECT_TRUE(boxes.empty());
+}
+
+// A compaction that fails (no temporary file fits the path) is said once,
+// and the entries go on being saved.
+TEST_F(HistoryWindowTest, AFailedCompactionIsSaidOnce) {
+    std::string deep = folder.path().toStdString();
+    while (deep.size() < PATH_MAX - 18) {
+        deep += "/" + std::string(std::min<std::size_t>(200, PATH_MAX - 19 - deep.size()), 'd');
+    }
+    std::filesystem::create_directories(deep);
+    CHistory longHistory(deep + "/history.jsonl");
+    window.SetHistory(&longHistory);
+    {
+        std::ofstream out(longHistory.Path(), std::ios::binary);
+        for (int n = 0; n <= 12000; ++n) {
+            out << LengthLine(n);
+        }
+    }
+    Open([&] {
+        Post(CalcOp::Pi);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.size() == 1u; }));
+        EXPECT_TRUE(boxes[0].text.startsWith("Could not shorten the history file!\n\n"))
+            << boxes[0].text.toStdString();
+        EXPECT_TRUE(boxes[0].text.contains("File name too long")) << boxes[0].text.toStdString();
+        Post(CalcOp::Pi);
+        Post(CalcOp::Pi);
+        QTest::qWait(300);
+    });
+    EXPECT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(HistoryStore(longHistory.Path()).Read().entries.size(), 12004u);
+    window.SetHistory(&history);
+}
+
+// However long the file, the window lists its newest 10,000 entries, and
+// deleting one of them keeps the older entries it did not list.
+TEST_F(HistoryWindowTest, TheNewestTenThousandAreListedAndDeleteKeepsTheRest) {
+    {
+        std::ofstream out(history.Path(), std::ios::binary);
+        for (int n = 0; n < 10050; ++n) {
+            out << LengthLine(n);
+        }
+    }
+    Open([&] {
+        CHistoryWindow* shown = OpenHistory();
+        ASSERT_NE(shown, nullptr);
+        const QStringList rows = Rows(shown);
+        ASSERT_EQ(rows.size(), 10000);
+        EXPECT_EQ(rows.front(), "Length   A: 50 0 0   = 50");
+        QTest::keyClick(shown->Entries(), Qt::Key_Delete); // the newest
+        EXPECT_EQ(shown->Status()->text(), "1 entry deleted.");
+        // The list is the newest 10,000 again, one older entry now among them.
+        EXPECT_EQ(Rows(shown).size(), 10000);
+        EXPECT_EQ(Rows(shown).front(), "Length   A: 49 0 0   = 49");
+    });
+    const HistoryRead read = Stored();
+    ASSERT_EQ(read.entries.size(), 10049u);
+    EXPECT_EQ(read.entries.front().a, "0 0 0");
+    EXPECT_EQ(read.entries.back().a, "10048 0 0");
 }
 
 TEST_F(HistoryWindowTest, TheBackgroundMenuOffersHistory) {
