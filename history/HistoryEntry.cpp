@@ -1,6 +1,7 @@
 #include "history/HistoryEntry.h"
 
 #include "engine/OperationTable.h"
+#include "history/VisibleText.h"
 
 #include <chrono>
 #include <cstdio>
@@ -117,7 +118,10 @@ std::string HistoryTimeNow() {
     return text;
 }
 
-std::string HistorySettingsText(const HistoryEntry& entry) {
+namespace {
+
+// The settings part of the line as the entry holds it, before escaping.
+std::string SettingsText(const HistoryEntry& entry) {
     std::string text;
     const auto add = [&text](const std::string& part) {
         text += text.empty() ? "" : ", ";
@@ -144,6 +148,12 @@ std::string HistorySettingsText(const HistoryEntry& entry) {
     return text;
 }
 
+} // namespace
+
+std::string HistorySettingsText(const HistoryEntry& entry) {
+    return VisibleText(SettingsText(entry));
+}
+
 std::string HistoryLineText(const HistoryEntry& entry) {
     std::string text = DisplayName(entry.op);
     const OperationDescription* description = FindOperation(entry.op);
@@ -158,9 +168,11 @@ std::string HistoryLineText(const HistoryEntry& entry) {
     }
     text += kGap;
     text += "= " + entry.result;
-    const std::string settings = HistorySettingsText(entry);
+    const std::string settings = SettingsText(entry);
     if (!settings.empty()) {
         text += kGap + settings;
     }
-    return text;
+    // Every field comes from the file, which anyone may have written: what
+    // would steer a terminal or the list is shown, not obeyed.
+    return VisibleText(text);
 }

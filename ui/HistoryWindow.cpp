@@ -70,6 +70,8 @@ CHistoryWindow::CHistoryWindow(CHistory& history, CTurnwiseDlg& mainWindow)
     m_status = new QLabel(this);
     m_status->setAccessibleName(QStringLiteral("Status"));
     m_status->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // It quotes entries, which are anyone's text: never read as markup.
+    m_status->setTextFormat(Qt::PlainText);
 
     auto* filterRow = new QHBoxLayout;
     filterRow->addWidget(filterLabel);

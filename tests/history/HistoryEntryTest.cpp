@@ -129,6 +129,19 @@ TEST(HistoryCodecTest, LaterFieldsAreIgnoredAndHugePrecisionsHeldAtIntsEnds) {
     EXPECT_EQ(entry->b, "2");
 }
 
+TEST(HistoryEntryTest, TheLineShowsEveryFieldsControlsAsEscapes) {
+    // A file anyone may have written: a line break must not make a second
+    // entry, nor an escape sequence or a direction override act.
+    const auto entry = DecodeHistoryEntry(
+        R"({"time":"T","op":"cross\u001b]0;x\u0007","a":"1\n2023-01-01T00:00:00Z   Pi","b":"\u202e3 2 1",)"
+        R"("precision":2,"axes":"\r","order":"\u2066zyx","result":"\u0000\u009b31m"})");
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(HistoryLineText(*entry),
+              "Cross\\x1b]0;x\\x07   A: 1\\n2023-01-01T00:00:00Z   Pi   B: \\u202e3 2 1   "
+              "= \\x00\\u009b31m   axes \\r, order \\u2066zyx");
+    EXPECT_EQ(HistorySettingsText(*entry), "axes \\r, order \\u2066zyx");
+}
+
 TEST(HistoryCodecTest, BytesThatAreNotUtf8AreReplacedNotThrown) {
     HistoryEntry entry;
     entry.op = "add";

@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <fstream>
+#include <string>
+#include <vector>
 
 namespace mainwindow_test {
 namespace {
@@ -58,6 +60,14 @@ protected:
     }
 
     HistoryRead Stored() { return HistoryStore(history.Path()).Read(); }
+
+    // Writes `lines` as the history file, as another program could have.
+    void StoreLines(const std::vector<std::string>& lines) {
+        std::ofstream file(history.Path(), std::ios::binary);
+        for (const std::string& line : lines) {
+            file << line << '\n';
+        }
+    }
 
     QTemporaryDir folder;
     CHistory history;
@@ -165,6 +175,39 @@ TEST_F(HistoryWindowTest, SettingsThatDifferAreTakenOnlyOnASecondEnter) {
         EXPECT_EQ(Text(kResult), "1"); // in degrees, at precision 4
         Post(CalcOp::Pi);
         EXPECT_EQ(Text(kResult), "3.1416");
+    });
+}
+
+TEST_F(HistoryWindowTest, ControlsInEntriesShowAsEscapesAndTheFilterFindsThem) {
+    // One entry reversed by a right-to-left override, one whose line break
+    // would show a made-up entry, one with a terminal escape.
+    StoreLines({
+        R"({"time":"2024-05-01T10:15:00.000Z","op":"cross","a":"1 2 3","b":"\u202e6 5 4","precision":2,"result":"-3 6 -3"})",
+        R"({"time":"2024-05-01T10:16:00.000Z","op":"length","a":"3 4 0\nPi   = 3","precision":2,"result":"5"})",
+        R"({"time":"2024-05-01T10:17:00.000Z","op":"pi","a":"","precision":2,"result":"3.14\u001b[2J\u2067"})",
+    });
+    Open([&] {
+        CHistoryWindow* shown = OpenHistory();
+        ASSERT_NE(shown, nullptr);
+        const QStringList escaped = {"Cross   A: 1 2 3   B: \\u202e6 5 4   = -3 6 -3",
+                                     "Length   A: 3 4 0\\nPi   = 3   = 5",
+                                     "Pi   = 3.14\\x1b[2J\\u2067"};
+        EXPECT_EQ(Rows(shown), escaped);
+        const QAbstractItemModel* model = shown->Entries()->model();
+        EXPECT_EQ(model->index(0, 0).data(Qt::AccessibleTextRole).toString(), escaped[0]);
+
+        // The filter matches what is shown, escapes included.
+        QTest::keyClicks(shown->Filter(), "\\u202e");
+        EXPECT_EQ(Rows(shown), QStringList{escaped[0]});
+        shown->Filter()->clear();
+        QTest::keyClicks(shown->Filter(), "0\\n");
+        EXPECT_EQ(Rows(shown), QStringList{escaped[1]});
+        shown->Filter()->clear();
+
+        // Copy line copies the lines as shown.
+        shown->Entries()->selectAll();
+        QTest::mouseClick(HistoryButton(shown, "Copy line"), Qt::LeftButton);
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), escaped.join(QLatin1Char('\n')));
     });
 }
 
