@@ -3,6 +3,7 @@
 #include "engine/OperationTable.h"
 #include "history/VisibleText.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -83,7 +84,10 @@ HistoryEntry MakeHistoryEntry(CalcOp op, bool inverse, const CalcState& state,
             entry.b = state.bText;
         }
     }
-    entry.precision = state.precision;
+    // Kept within the Precision box's range, so that giving the entry back
+    // never sets a precision the box cannot show. Above 9 formats as 9; below
+    // 0 (only a hand-written setting gives it) is kept as 0.
+    entry.precision = std::clamp(state.precision, kLowestPrecision, kHighestPrecision);
     const SettingsUsed used = SettingsUsedBy(op);
     if (used.angleUnit) {
         entry.angleUnit = state.angleType;

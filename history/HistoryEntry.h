@@ -26,11 +26,11 @@ struct SettingsUsed {
 SettingsUsed SettingsUsedBy(CalcOp op);
 
 struct HistoryEntry {
-    std::string time;             // UTC, "2024-05-01T10:15:00.123Z"
-    std::string op;               // the command-line name: "cross", "sin"
-    std::string a;                // A's text
-    std::optional<std::string> b; // B's text, when the operation reads B
-    int precision = 2;
+    std::string time;                   // UTC, "2024-05-01T10:15:00.123Z"
+    std::string op;                     // the command-line name: "cross", "sin"
+    std::string a;                      // A's text
+    std::optional<std::string> b;       // B's text, when the operation reads B
+    int precision = 2;                  // 0 to 9, as the Precision box offers
     std::optional<AngleUnit> angleUnit; // when the result depended on it
     std::optional<bool> inverse;        // Sin, Cos, Tan
     std::optional<std::string> axes;    // Reflect: the letters of the negated axes

@@ -34,8 +34,6 @@ using namespace res::mainwindow;
 
 // The most values an operand box takes: enough for any operand kind.
 constexpr int kOperandMaxValues = 10;
-constexpr int kLowestPrecision = 0;
-constexpr int kHighestPrecision = 9;
 constexpr const char* kAboutItemText = "&About Turnwise...";
 constexpr const char* kViewItemText = "&3D view\tF3";
 constexpr const char* kHistoryItemText = "&History\tCtrl+H";

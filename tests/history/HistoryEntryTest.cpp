@@ -121,12 +121,36 @@ TEST(HistoryCodecTest, LinesThatAreNoEntryAreRefused) {
     }
 }
 
-TEST(HistoryCodecTest, LaterFieldsAreIgnoredAndHugePrecisionsHeldAtIntsEnds) {
+TEST(HistoryCodecTest, LaterFieldsAreIgnoredAndPrecisionsTakenWithinZeroToNine) {
     const auto entry = DecodeHistoryEntry(
         R"({"time":"T","op":"add","a":"1","b":"2","precision":99999999999,"eulerOrder":"zyx","result":"3"})");
     ASSERT_TRUE(entry);
-    EXPECT_EQ(entry->precision, INT32_MAX);
+    EXPECT_EQ(entry->precision, 9);
     EXPECT_EQ(entry->b, "2");
+
+    // clang-format off
+    const std::pair<const char*, int> precisions[] = {
+        {"2147483648", 9}, {"18446744073709551615", 9}, {"10", 9}, {"9", 9}, {"0", 0},
+        {"-1", 0}, {"-2147483649", 0}, {"-9223372036854775808", 0}};
+    // clang-format on
+    for (const auto& [stored, taken] : precisions) {
+        SCOPED_TRACE(stored);
+        const auto read =
+            DecodeHistoryEntry(std::string(R"({"time":"T","op":"pi","a":"","precision":)") +
+                               stored + R"(,"result":"3"})");
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->precision, taken);
+        EXPECT_EQ(HistoryLineText(*read), "Pi   = 3   precision " + std::to_string(taken));
+    }
+}
+
+TEST(HistoryEntryTest, ARecordedPrecisionIsHeldWithinZeroToNine) {
+    for (const auto& [held, kept] : {std::pair{15, 9}, std::pair{INT32_MAX, 9}, std::pair{-3, 0}}) {
+        CalcState state;
+        state.precision = held;
+        ASSERT_FALSE(RunOperation(CalcOp::Pi, state, {}));
+        EXPECT_EQ(MakeHistoryEntry(CalcOp::Pi, false, state, std::nullopt, "T").precision, kept);
+    }
 }
 
 TEST(HistoryEntryTest, TheLineShowsEveryFieldsControlsAsEscapes) {
