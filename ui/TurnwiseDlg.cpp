@@ -97,6 +97,7 @@ void CTurnwiseDlg::SetFormSettings(const std::string& eulerOrder, bool scalarLas
     const bool listed = CFormsPage::IndexOfEulerOrder(eulerOrder) >= 0;
     m_state.eulerOrder = listed ? eulerOrder : std::string(CFormsPage::EulerOrderAt(0));
     m_state.scalarLast = scalarLast;
+    ExchangeFormsPage(false);
 }
 
 void CTurnwiseDlg::GetFormSettings(std::string& eulerOrder, bool& scalarLast) const {
