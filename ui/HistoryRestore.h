@@ -1,8 +1,9 @@
 // Giving a history entry back to the main window: its operands to the A and
 // B boxes, and, when asked for, the settings the window holds that its
 // operation read (precision, angle unit, Euler order, Scalar last). Inverse
-// is the Scalars page's Invert box, ticked for one click, and Reflect's axes
-// are asked at every Reflect: those are shown in the entry, not set.
+// is the Scalars page's Invert box, part of the button pressed rather than a
+// setting, and Reflect's axes are asked at every Reflect: those are shown in
+// the entry, not set.
 //
 // An entry is given back exactly or not at all: when the window cannot hold
 // a part of it as it is, nothing in the window changes and the reason is
