@@ -3,6 +3,7 @@
 #include "cli/ExitStatus.h"
 #include "history/HistoryCodec.h"
 #include "history/HistoryStore.h"
+#include "history/VisibleText.h"
 
 #include <algorithm>
 
@@ -24,7 +25,7 @@ int RunHistoryCommand(const ShowHistory& request, const std::string& path, std::
         if (request.json) {
             out << entry->line << '\n';
         } else {
-            out << entry->time << "   " << HistoryLineText(*entry) << '\n';
+            out << VisibleText(entry->time) << "   " << HistoryLineText(*entry) << '\n';
         }
     }
     if (read.corruptLines != 0) {

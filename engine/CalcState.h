@@ -12,6 +12,12 @@
 // The Euler sequence a calculator starts with.
 inline constexpr std::string_view kDefaultEulerOrder = "xyz";
 
+// The precisions the window's Precision box offers, in figures after the
+// point. Formatting takes any int (above 9 as 9, below 0 as the integer part
+// cut off); the history keeps and gives back precisions within these.
+inline constexpr int kLowestPrecision = 0;
+inline constexpr int kHighestPrecision = 9;
+
 struct CalcState {
     std::string aText;                          // operand A as typed or placed
     std::string bText;                          // operand B

@@ -58,6 +58,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (!(*decoded == again) || HistoryLineText(*entry).empty()) {
                 std::abort();
             }
+            // The line shown on a terminal and in the list acts on neither.
+            for (const char ch : HistoryLineText(*entry)) {
+                if (static_cast<unsigned char>(ch) < 0x20 || ch == 0x7f) {
+                    std::abort();
+                }
+            }
         }
         if (line.empty()) {
             continue;

@@ -77,12 +77,15 @@ std::optional<HistoryEntry> DecodeHistoryEntry(std::string_view text) {
     if (precision == object.end() || !precision->is_number_integer()) {
         return std::nullopt;
     }
-    // Held at int's ends, as the batch reads a precision.
+    // Taken within the Precision box's range, as the entry was recorded: a
+    // precision outside it, written by hand, would otherwise be given back to
+    // the window, shown there as 9 or 0 and kept on in every later entry.
     const auto wide = precision->is_number_unsigned()
                           ? static_cast<long long>(
                                 std::min<std::uint64_t>(precision->get<std::uint64_t>(), INT64_MAX))
                           : precision->get<std::int64_t>();
-    entry.precision = static_cast<int>(std::clamp<long long>(wide, INT32_MIN, INT32_MAX));
+    entry.precision =
+        static_cast<int>(std::clamp<long long>(wide, kLowestPrecision, kHighestPrecision));
     std::optional<bool> degrees;
     if (!ReadOptional(object, "b", &Json::is_string, entry.b) ||
         !ReadOptional(object, "degrees", &Json::is_boolean, degrees) ||

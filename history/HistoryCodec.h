@@ -22,5 +22,6 @@ std::string EncodeHistoryEntry(const HistoryEntry& entry);
 // The entry of one line (without its line break), or nothing when the line
 // is not an object with "time", "op", "a", "precision" and "result" of the
 // right types (optional fields, when present, must have theirs). Fields it
-// does not know are ignored. The entry's `line` is `text`.
+// does not know are ignored. A precision outside 0 to 9 is taken as the
+// nearer of the two. The entry's `line` is `text`.
 std::optional<HistoryEntry> DecodeHistoryEntry(std::string_view text);

@@ -1,7 +1,9 @@
 #include "history/HistoryEntry.h"
 
 #include "engine/OperationTable.h"
+#include "history/VisibleText.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -82,7 +84,10 @@ HistoryEntry MakeHistoryEntry(CalcOp op, bool inverse, const CalcState& state,
             entry.b = state.bText;
         }
     }
-    entry.precision = state.precision;
+    // Kept within the Precision box's range, so that giving the entry back
+    // never sets a precision the box cannot show. Above 9 formats as 9; below
+    // 0 (only a hand-written setting gives it) is kept as 0.
+    entry.precision = std::clamp(state.precision, kLowestPrecision, kHighestPrecision);
     const SettingsUsed used = SettingsUsedBy(op);
     if (used.angleUnit) {
         entry.angleUnit = state.angleType;
@@ -117,7 +122,10 @@ std::string HistoryTimeNow() {
     return text;
 }
 
-std::string HistorySettingsText(const HistoryEntry& entry) {
+namespace {
+
+// The settings part of the line as the entry holds it, before escaping.
+std::string SettingsText(const HistoryEntry& entry) {
     std::string text;
     const auto add = [&text](const std::string& part) {
         text += text.empty() ? "" : ", ";
@@ -144,6 +152,12 @@ std::string HistorySettingsText(const HistoryEntry& entry) {
     return text;
 }
 
+} // namespace
+
+std::string HistorySettingsText(const HistoryEntry& entry) {
+    return VisibleText(SettingsText(entry));
+}
+
 std::string HistoryLineText(const HistoryEntry& entry) {
     std::string text = DisplayName(entry.op);
     const OperationDescription* description = FindOperation(entry.op);
@@ -158,9 +172,11 @@ std::string HistoryLineText(const HistoryEntry& entry) {
     }
     text += kGap;
     text += "= " + entry.result;
-    const std::string settings = HistorySettingsText(entry);
+    const std::string settings = SettingsText(entry);
     if (!settings.empty()) {
         text += kGap + settings;
     }
-    return text;
+    // Every field comes from the file, which anyone may have written: what
+    // would steer a terminal or the list is shown, not obeyed.
+    return VisibleText(text);
 }

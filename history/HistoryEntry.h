@@ -26,11 +26,11 @@ struct SettingsUsed {
 SettingsUsed SettingsUsedBy(CalcOp op);
 
 struct HistoryEntry {
-    std::string time;             // UTC, "2024-05-01T10:15:00.123Z"
-    std::string op;               // the command-line name: "cross", "sin"
-    std::string a;                // A's text
-    std::optional<std::string> b; // B's text, when the operation reads B
-    int precision = 2;
+    std::string time;                   // UTC, "2024-05-01T10:15:00.123Z"
+    std::string op;                     // the command-line name: "cross", "sin"
+    std::string a;                      // A's text
+    std::optional<std::string> b;       // B's text, when the operation reads B
+    int precision = 2;                  // 0 to 9, as the Precision box offers
     std::optional<AngleUnit> angleUnit; // when the result depended on it
     std::optional<bool> inverse;        // Sin, Cos, Tan
     std::optional<std::string> axes;    // Reflect: the letters of the negated axes
@@ -54,9 +54,11 @@ std::string HistoryTimeNow();
 
 // The entry as one line of text, the settings named where they mattered:
 // "Cross   A: 1 2 3   B: 4 5 6   = -3 6 -3", "Sin   A: 30   = 0.5   degrees",
-// "Pi   = 3.1416   precision 4". Precision is named when it is not 2.
+// "Pi   = 3.1416   precision 4". Precision is named when it is not 2. Control
+// characters, direction controls and bytes that are not UTF-8 in any field
+// are written as escapes (VisibleText): the line is one line, shown as stored.
 std::string HistoryLineText(const HistoryEntry& entry);
 
 // The settings part of HistoryLineText alone ("degrees, precision 4"); empty
-// when none is named.
+// when none is named. Escaped as the line is.
 std::string HistorySettingsText(const HistoryEntry& entry);

@@ -1,6 +1,7 @@
 #include "ui/History.h"
 
 #include "history/HistoryCodec.h"
+#include "history/VisibleText.h"
 #include "platform/MessageBox.h"
 
 #include <QDateTime>
@@ -29,7 +30,7 @@ QString Failure(const char* text, const std::string& reason) {
 QString TimeShown(const std::string& utc) {
     const QDateTime time = QDateTime::fromString(QString::fromStdString(utc), Qt::ISODateWithMs);
     return time.isValid() ? time.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
-                          : QString::fromStdString(utc);
+                          : QString::fromStdString(VisibleText(utc));
 }
 
 } // namespace

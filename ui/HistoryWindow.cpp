@@ -71,6 +71,8 @@ CHistoryWindow::CHistoryWindow(CHistory& history, CTurnwiseDlg& mainWindow)
     m_status->setTextInteractionFlags(Qt::TextSelectableByMouse);
     // A reason naming a long path wraps rather than widening the window.
     m_status->setWordWrap(true);
+    // It quotes entries, which are anyone's text: never read as markup.
+    m_status->setTextFormat(Qt::PlainText);
 
     auto* filterRow = new QHBoxLayout;
     filterRow->addWidget(filterLabel);
@@ -187,12 +189,18 @@ void CHistoryWindow::OnActivated(const QModelIndex& index) {
     }
     const HistoryEntry& entry = m_history.Entry(row);
     if (row == m_settingsOffered) {
-        RestoreSettings(m_mainWindow, entry);
+        const std::string why = RestoreSettings(m_mainWindow, entry);
         m_settingsOffered = -1;
-        Say(QStringLiteral("Its settings were taken too."));
+        Say(why.empty() ? QStringLiteral("Its settings were taken too.")
+                        : QStringLiteral("Its settings were not taken: %1.")
+                              .arg(QString::fromStdString(why)));
         return;
     }
-    RestoreOperands(m_mainWindow, entry);
+    if (const std::string why = RestoreOperands(m_mainWindow, entry); !why.empty()) {
+        m_settingsOffered = -1;
+        Say(QStringLiteral("Nothing was given back: %1.").arg(QString::fromStdString(why)));
+        return;
+    }
     const std::string differ = SettingsDifference(m_mainWindow, entry);
     if (differ.empty()) {
         m_settingsOffered = -1;

@@ -1,5 +1,6 @@
 #include "ui/OperandEdit.h"
 
+#include "history/VisibleText.h"
 #include "ui/KeptSelection.h"
 #include "ui/OperandFilter.h"
 
@@ -66,6 +67,21 @@ bool BringsText(const QKeyEvent& event) {
                        [](QChar ch) { return ch.category() != QChar::Other_Control; });
 }
 
+// The number of values in `text`: its stretches between spaces.
+std::size_t ValueCount(std::string_view text) {
+    std::size_t count = 0;
+    bool inValue = false;
+    for (const char ch : text) {
+        count += !inValue && ch != ' ' ? 1 : 0;
+        inValue = ch != ' ';
+    }
+    return count;
+}
+
+bool IsUtf8Continuation(char ch) {
+    return (static_cast<unsigned char>(ch) & 0xC0U) == 0x80U;
+}
+
 } // namespace
 
 COperandEdit::COperandEdit(QWidget* parent) : QLineEdit(parent) {
@@ -100,6 +116,38 @@ void COperandEdit::PasteText(const QString& text) {
     if (!accepted.empty()) {
         insert(QString::fromLatin1(accepted));
     }
+}
+
+std::string COperandEdit::WhyCannotHold(std::string_view text) const {
+    // UTF-8 goes through the test as it is: a byte of a character outside
+    // ASCII matches no operand character.
+    const std::string taken = operandfilter::FilterPastedText({}, 0, 0, text, m_maxValues);
+    if (taken == text) {
+        // All ASCII, so one character a byte, as the box counts them.
+        if (text.size() > static_cast<std::size_t>(maxLength())) {
+            return "is " + std::to_string(text.size()) +
+                   " characters long; its box holds at most " + std::to_string(maxLength());
+        }
+        return {};
+    }
+    // What went in is `text` up to the first character the test refused.
+    std::size_t at = 0;
+    while (at < taken.size() && taken[at] == text[at]) {
+        ++at;
+    }
+    if (text[at] == ' ' && ValueCount(text) > static_cast<std::size_t>(m_maxValues)) {
+        return "has " + std::to_string(ValueCount(text)) + " values; its box holds at most " +
+               std::to_string(m_maxValues);
+    }
+    std::size_t length = 1;
+    while (at + length < text.size() && IsUtf8Continuation(text[at + length]) && length < 4) {
+        ++length;
+    }
+    const auto characters = static_cast<std::size_t>(
+        std::count_if(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at),
+                      [](char ch) { return !IsUtf8Continuation(ch); }));
+    return "holds \"" + VisibleText(text.substr(at, length)) + "\" at character " +
+           std::to_string(characters + 1) + ", where its box does not take it";
 }
 
 QMenu* COperandEdit::CreateContextMenu() {

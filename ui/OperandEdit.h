@@ -10,6 +10,8 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QString>
+#include <string>
+#include <string_view>
 
 class QMenu;
 
@@ -40,6 +42,14 @@ public:
     // box keeps at most maxLength() characters, as any line edit. A drop
     // first moves the caret to the point of the drop, with nothing selected.
     void PasteText(const QString& text);
+
+    // Why the box could not hold `text` (UTF-8) as its whole text, exactly as
+    // it is, in words that follow the box's name: "has 13 values; its box
+    // holds at most 10", "is 40000 characters long; its box holds at most
+    // 32767", "holds \"x\" at character 3, where its box does not take it".
+    // Empty when it could: pasted over the whole text, it would come out
+    // unchanged.
+    std::string WhyCannotHold(std::string_view text) const;
 
     // The line edit's own paste inserts the clipboard unfiltered: use
     // PasteClipboard.

@@ -34,8 +34,6 @@ using namespace res::mainwindow;
 
 // The most values an operand box takes: enough for any operand kind.
 constexpr int kOperandMaxValues = 10;
-constexpr int kLowestPrecision = 0;
-constexpr int kHighestPrecision = 9;
 constexpr const char* kAboutItemText = "&About Turnwise...";
 constexpr const char* kViewItemText = "&3D view\tF3";
 constexpr const char* kHistoryItemText = "&History\tCtrl+H";
@@ -99,6 +97,7 @@ void CTurnwiseDlg::SetFormSettings(const std::string& eulerOrder, bool scalarLas
     const bool listed = CFormsPage::IndexOfEulerOrder(eulerOrder) >= 0;
     m_state.eulerOrder = listed ? eulerOrder : std::string(CFormsPage::EulerOrderAt(0));
     m_state.scalarLast = scalarLast;
+    ExchangeFormsPage(false);
 }
 
 void CTurnwiseDlg::GetFormSettings(std::string& eulerOrder, bool& scalarLast) const {

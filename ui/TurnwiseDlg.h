@@ -37,8 +37,8 @@ public:
     // the last exchange from the controls, precision as of the last time the
     // Precision box lost the focus.
     void GetSettings(int& precision, int& angleType, int& onTop) const;
-    // The Forms page's choices, handed over before the window opens: an
-    // Euler order that is not one of the 24 sequences gives "xyz".
+    // The Forms page's choices: an Euler order that is not one of the 24
+    // sequences gives "xyz". Once the window is open, the page shows them.
     void SetFormSettings(const std::string& eulerOrder, bool scalarLast);
     // The Forms page's choices as of the last exchange from the controls.
     void GetFormSettings(std::string& eulerOrder, bool& scalarLast) const;

@@ -84,6 +84,22 @@ TEST_F(HistoryCommandTest, PrintsTextColumnsOrTheStoredLines) {
     }
 }
 
+TEST_F(HistoryCommandTest, ControlsInAnEntryArePrintedAsEscapesAndJsonAsStored) {
+    // Escape sequences that would retitle the terminal, ring it, return the
+    // cursor, reverse the text or print a made-up entry on a line of its own.
+    const std::string hostile =
+        R"({"time":"2024-05-01T10:17:00.000Z\u001b[2J","op":"add","a":"1\r\u001b]0;owned\u0007",)"
+        R"("b":"2\n2024-05-01T10:18:00.000Z   Pi   = 3","precision":2,"result":"\u202e3\u0000"})";
+    Store(std::string(kCross) + "\n" + hostile + "\n");
+    Ran ran = Calc("history");
+    EXPECT_EQ(ran.status, 0) << ran.err;
+    EXPECT_EQ(ran.out, "2024-05-01T10:15:00.000Z   Cross   A: 1 2 3   B: 4 5 6   = -3 6 -3\n"
+                       "2024-05-01T10:17:00.000Z\\x1b[2J   Add   A: 1\\r\\x1b]0;owned\\x07   "
+                       "B: 2\\n2024-05-01T10:18:00.000Z   Pi   = 3   = \\u202e3\\x00\n");
+    ran = Calc("history --last 1 --json");
+    EXPECT_EQ(ran.out, hostile + "\n");
+}
+
 TEST_F(HistoryCommandTest, TheJsonLinesComputeAgainInBatchMode) {
     Store(std::string(kCross) + "\n" + kSin + "\n");
     const Ran ran = Calc("history --json", Quote(TURNWISE_CALC_PATH) + " --batch");

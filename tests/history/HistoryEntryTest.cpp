@@ -121,12 +121,49 @@ TEST(HistoryCodecTest, LinesThatAreNoEntryAreRefused) {
     }
 }
 
-TEST(HistoryCodecTest, LaterFieldsAreIgnoredAndHugePrecisionsHeldAtIntsEnds) {
+TEST(HistoryCodecTest, LaterFieldsAreIgnoredAndPrecisionsTakenWithinZeroToNine) {
     const auto entry = DecodeHistoryEntry(
         R"({"time":"T","op":"add","a":"1","b":"2","precision":99999999999,"eulerOrder":"zyx","result":"3"})");
     ASSERT_TRUE(entry);
-    EXPECT_EQ(entry->precision, INT32_MAX);
+    EXPECT_EQ(entry->precision, 9);
     EXPECT_EQ(entry->b, "2");
+
+    // clang-format off
+    const std::pair<const char*, int> precisions[] = {
+        {"2147483648", 9}, {"18446744073709551615", 9}, {"10", 9}, {"9", 9}, {"0", 0},
+        {"-1", 0}, {"-2147483649", 0}, {"-9223372036854775808", 0}};
+    // clang-format on
+    for (const auto& [stored, taken] : precisions) {
+        SCOPED_TRACE(stored);
+        const auto read =
+            DecodeHistoryEntry(std::string(R"({"time":"T","op":"pi","a":"","precision":)") +
+                               stored + R"(,"result":"3"})");
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->precision, taken);
+        EXPECT_EQ(HistoryLineText(*read), "Pi   = 3   precision " + std::to_string(taken));
+    }
+}
+
+TEST(HistoryEntryTest, ARecordedPrecisionIsHeldWithinZeroToNine) {
+    for (const auto& [held, kept] : {std::pair{15, 9}, std::pair{INT32_MAX, 9}, std::pair{-3, 0}}) {
+        CalcState state;
+        state.precision = held;
+        ASSERT_FALSE(RunOperation(CalcOp::Pi, state, {}));
+        EXPECT_EQ(MakeHistoryEntry(CalcOp::Pi, false, state, std::nullopt, "T").precision, kept);
+    }
+}
+
+TEST(HistoryEntryTest, TheLineShowsEveryFieldsControlsAsEscapes) {
+    // A file anyone may have written: a line break must not make a second
+    // entry, nor an escape sequence or a direction override act.
+    const auto entry = DecodeHistoryEntry(
+        R"({"time":"T","op":"cross\u001b]0;x\u0007","a":"1\n2023-01-01T00:00:00Z   Pi","b":"\u202e3 2 1",)"
+        R"("precision":2,"axes":"\r","order":"\u2066zyx","result":"\u0000\u009b31m"})");
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(HistoryLineText(*entry),
+              "Cross\\x1b]0;x\\x07   A: 1\\n2023-01-01T00:00:00Z   Pi   B: \\u202e3 2 1   "
+              "= \\x00\\u009b31m   axes \\r, order \\u2066zyx");
+    EXPECT_EQ(HistorySettingsText(*entry), "axes \\r, order \\u2066zyx");
 }
 
 TEST(HistoryCodecTest, BytesThatAreNotUtf8AreReplacedNotThrown) {

@@ -20,10 +20,12 @@
 #include <fcntl.h>
 #include <fstream>
 #include <poll.h>
+#include <string>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace mainwindow_test {
 namespace {
@@ -134,6 +136,20 @@ protected:
         QTest::mouseClick(HistoryButton(shown, "Clear history"), Qt::LeftButton);
     }
 
+    // Writes `lines` as the history file, as another program could have.
+    void StoreLines(const std::vector<std::string>& lines) {
+        std::ofstream file(history.Path(), std::ios::binary);
+        for (const std::string& line : lines) {
+            file << line << '\n';
+        }
+    }
+
+    // Selects list row `row` and presses Enter on it.
+    void EnterOn(CHistoryWindow* shown, int row) {
+        shown->Entries()->setCurrentIndex(shown->Entries()->model()->index(row, 0));
+        QTest::keyClick(shown->Entries(), Qt::Key_Return);
+    }
+
     QTemporaryDir folder;
     CHistory history;
 };
@@ -241,6 +257,151 @@ TEST_F(HistoryWindowTest, SettingsThatDifferAreTakenOnlyOnASecondEnter) {
         EXPECT_EQ(Text(kResult), "1"); // in degrees, at precision 4
         Post(CalcOp::Pi);
         EXPECT_EQ(Text(kResult), "3.1416");
+    });
+}
+
+TEST_F(HistoryWindowTest, ControlsInEntriesShowAsEscapesAndTheFilterFindsThem) {
+    // One entry reversed by a right-to-left override, one whose line break
+    // would show a made-up entry, one with a terminal escape.
+    StoreLines({
+        R"({"time":"2024-05-01T10:15:00.000Z","op":"cross","a":"1 2 3","b":"\u202e6 5 4","precision":2,"result":"-3 6 -3"})",
+        R"({"time":"2024-05-01T10:16:00.000Z","op":"length","a":"3 4 0\nPi   = 3","precision":2,"result":"5"})",
+        R"({"time":"2024-05-01T10:17:00.000Z","op":"pi","a":"","precision":2,"result":"3.14\u001b[2J\u2067"})",
+    });
+    Open([&] {
+        CHistoryWindow* shown = OpenHistory();
+        ASSERT_NE(shown, nullptr);
+        const QStringList escaped = {"Cross   A: 1 2 3   B: \\u202e6 5 4   = -3 6 -3",
+                                     "Length   A: 3 4 0\\nPi   = 3   = 5",
+                                     "Pi   = 3.14\\x1b[2J\\u2067"};
+        EXPECT_EQ(Rows(shown), escaped);
+        const QAbstractItemModel* model = shown->Entries()->model();
+        EXPECT_EQ(model->index(0, 0).data(Qt::AccessibleTextRole).toString(), escaped[0]);
+
+        // The filter matches what is shown, escapes included.
+        QTest::keyClicks(shown->Filter(), "\\u202e");
+        EXPECT_EQ(Rows(shown), QStringList{escaped[0]});
+        shown->Filter()->clear();
+        QTest::keyClicks(shown->Filter(), "0\\n");
+        EXPECT_EQ(Rows(shown), QStringList{escaped[1]});
+        shown->Filter()->clear();
+
+        // Copy line copies the lines as shown.
+        shown->Entries()->selectAll();
+        QTest::mouseClick(HistoryButton(shown, "Copy line"), Qt::LeftButton);
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), escaped.join(QLatin1Char('\n')));
+    });
+}
+
+TEST_F(HistoryWindowTest, AnEntryTheBoxesCannotHoldIsNotGivenBack) {
+    struct Refused {
+        std::string line;
+        QString status;
+    };
+    const std::string tooLong(40000, '7');
+    const Refused cases[] = {
+        {R"({"time":"T","op":"add","a":")" + tooLong + R"(","b":"1","precision":2,"result":"8"})",
+         "Nothing was given back: A is 40000 characters long; its box holds at most 32767."},
+        {R"({"time":"T","op":"length","a":"1 2 3 4 5 6 7 8 9 10 11 12 13","precision":2,"result":"1"})",
+         "Nothing was given back: A has 13 values; its box holds at most 10."},
+        {R"({"time":"T","op":"length","a":"abc","precision":2,"result":"1"})",
+         "Nothing was given back: A holds \"a\" at character 1, where its box does not take it."},
+        {R"({"time":"T","op":"add","a":"1","b":"2\u001b3","precision":2,"result":"3"})",
+         "Nothing was given back: B holds \"\\x1b\" at character 2, where its box does not "
+         "take it."},
+    };
+    std::vector<std::string> lines;
+    for (const Refused& c : cases) {
+        lines.push_back(c.line);
+    }
+    StoreLines(lines);
+    Open([&] {
+        Type(kInputA, "9");
+        Type(kInputB, "8");
+        CHistoryWindow* shown = OpenHistory();
+        ASSERT_NE(shown, nullptr);
+        for (int row = 0; row < static_cast<int>(std::size(cases)); ++row) {
+            SCOPED_TRACE(row);
+            EnterOn(shown, row);
+            EXPECT_EQ(Text(kInputA), "9");
+            EXPECT_EQ(Text(kInputB), "8");
+            EXPECT_EQ(shown->Status()->text(), cases[row].status);
+            // Nothing was offered either: a second Enter says the same.
+            QTest::keyClick(shown->Entries(), Qt::Key_Return);
+            EXPECT_EQ(shown->Status()->text(), cases[row].status);
+        }
+        // Undo in A takes back the typing, not a restore that never was.
+        Edit(kInputA)->undo();
+        EXPECT_EQ(Text(kInputA), "");
+    });
+}
+
+TEST_F(HistoryWindowTest, ASecondEnterTakesEverySettingTheOperationRead) {
+    struct Taken {
+        std::string line;
+        CalcOp op;
+        QString offer; // the settings named on the first Enter
+        QString result;
+    };
+    const Taken cases[] = {
+        {R"({"time":"T","op":"euler","a":"0 0 1 1.5707963267948966","precision":0,"degrees":true,"order":"ZYX","result":"90 0 0"})",
+         CalcOp::Euler, "degrees, order ZYX, precision 0", "90 0 0"},
+        {R"({"time":"T","op":"from-quaternion","a":"0 0 0 1","precision":2,"scalar_last":true,"result":"0 1 0 0"})",
+         CalcOp::FromQuaternion, "scalar last", "0 1 0 0"},
+        {R"({"time":"T","op":"pi","a":"","precision":2147483648,"result":"3.141592654"})",
+         CalcOp::Pi, "precision 9", "3.141592654"},
+    };
+    std::vector<std::string> lines;
+    for (const Taken& c : cases) {
+        lines.push_back(c.line);
+    }
+    StoreLines(lines);
+    Open([&] {
+        CHistoryWindow* shown = OpenHistory();
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(Rows(shown).last(), "Pi   = 3.141592654   precision 9");
+        for (int row = 0; row < static_cast<int>(std::size(cases)); ++row) {
+            SCOPED_TRACE(row);
+            // The window as it starts: radians, precision 2, xyz, scalar first.
+            window.SetFormSettings("xyz", false);
+            Click(kRadians);
+            Edit(kPrecision)->setText("2");
+            window.SetSettings(2, 0, 0);
+            EnterOn(shown, row);
+            EXPECT_EQ(shown->Status()->text(),
+                      "A and B were given back. It was computed with " + cases[row].offer +
+                          ": press Enter again to take these settings too.");
+            QTest::keyClick(shown->Entries(), Qt::Key_Return);
+            EXPECT_EQ(shown->Status()->text(), "Its settings were taken too.");
+            Post(cases[row].op);
+            EXPECT_EQ(Text(kResult), cases[row].result);
+        }
+        EXPECT_EQ(Text(kPrecision), "9");
+        // What was taken is what later entries keep.
+        const HistoryRead read = Stored();
+        ASSERT_EQ(read.entries.size(), 6u);
+        EXPECT_EQ(read.entries.back().precision, 9);
+        EXPECT_NE(read.entries.back().line.find(R"("precision":9,)"), std::string::npos);
+    });
+}
+
+TEST_F(HistoryWindowTest, SettingsTheWindowCannotHoldAreNotTaken) {
+    StoreLines({
+        R"({"time":"T","op":"euler","a":"0 0 1 1","precision":4,"degrees":true,"order":"xyq\u202e","result":"1 0 0"})",
+    });
+    Open([&] {
+        CHistoryWindow* shown = OpenHistory();
+        ASSERT_NE(shown, nullptr);
+        QTest::keyClick(shown->Entries(), Qt::Key_Return);
+        EXPECT_EQ(shown->Status()->text(),
+                  "A and B were given back. It was computed with degrees, order xyq\\u202e, "
+                  "precision 4: press Enter again to take these settings too.");
+        QTest::keyClick(shown->Entries(), Qt::Key_Return);
+        EXPECT_EQ(shown->Status()->text(), "Its settings were not taken: the Euler order list has "
+                                           "no \"xyq\\u202e\".");
+        EXPECT_TRUE(Button(kRadians)->isChecked());
+        EXPECT_EQ(Text(kPrecision), "2");
+        EXPECT_EQ(window.State().eulerOrder, "xyz");
     });
 }
 

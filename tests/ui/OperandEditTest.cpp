@@ -247,6 +247,55 @@ TEST_F(OperandEditTest, APastedMebibyteIsFilteredUpToTheBoxLength) {
     EXPECT_EQ(edit.text().toStdString(), filtered.substr(0, edit.maxLength()));
 }
 
+TEST_F(OperandEditTest, WhyCannotHoldSaysWhatAPasteWouldLoseOrCut) {
+    struct HoldCase {
+        const char* name;
+        std::string text;
+        int maxValues;
+        std::string why;
+    };
+    const HoldCase cases[] = {
+        {"operand text", "1.5 -2e3 0", 10, ""},
+        {"nothing", "", 10, ""},
+        {"ten values", "1 2 3 4 5 6 7 8 9 10", 10, ""},
+        {"thirteen values", "1 2 3 4 5 6 7 8 9 10 11 12 13", 10,
+         "has 13 values; its box holds at most 10"},
+        {"two values in a one-value box", "1 2", 1, "has 2 values; its box holds at most 1"},
+        {"the box's length", std::string(32767, '7'), 10, ""},
+        {"past the box's length", std::string(40000, '7'), 10,
+         "is 40000 characters long; its box holds at most 32767"},
+        {"letters only", "abc", 10, "holds \"a\" at character 1, where its box does not take it"},
+        {"a point out of place", "1.2.3", 10,
+         "holds \".\" at character 4, where its box does not take it"},
+        {"a letter outside ASCII, counted as one", "\xc3\xa9 1 \xe2\x80\xae", 10,
+         "holds \"\xc3\xa9\" at character 1, where its box does not take it"},
+        {"a direction override",
+         "1 \xe2\x80\xae"
+         "2",
+         10, "holds \"\\u202e\" at character 3, where its box does not take it"},
+        {"a line break", "1\n2", 10,
+         "holds \"\\n\" at character 2, where its box does not take it"},
+        {"a zero character",
+         std::string("1\0"
+                     "2",
+                     3),
+         10, "holds \"\\x00\" at character 2, where its box does not take it"},
+    };
+    for (const HoldCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        COperandEdit box;
+        box.SetMaxValues(c.maxValues);
+        EXPECT_EQ(box.WhyCannotHold(c.text), c.why);
+        // The paste of a text the box can hold gives that text exactly.
+        if (c.why.empty()) {
+            box.setText(QStringLiteral("9 9"));
+            box.selectAll();
+            box.PasteText(QString::fromStdString(c.text));
+            EXPECT_EQ(box.text().toStdString(), c.text.empty() ? "9 9" : c.text);
+        }
+    }
+}
+
 } // namespace
 
 namespace {
