@@ -13,20 +13,28 @@ int RunHistoryCommand(const ShowHistory& request, const std::string& path, std::
         err << "turnwise-calc: cannot read the history: no home folder to find it in\n";
         return kExitInputOutput;
     }
-    // Read from the file's end: --last N costs N entries, not the file.
-    const HistoryRead read = HistoryStore(path).Read(request.last.value_or(SIZE_MAX));
+    const auto print = [&](const HistoryEntry& entry) {
+        if (request.json) {
+            out << entry.line << '\n';
+        } else {
+            out << VisibleText(entry.time) << "   " << HistoryLineText(entry) << '\n';
+        }
+    };
+    // --last N reads from the file's end, so it costs N entries; the whole
+    // history is printed as it is read, so it costs the longest line. Never
+    // the whole file held at once.
+    HistoryRead read;
+    if (request.last) {
+        read = HistoryStore(path).Read(*request.last);
+        if (read.ok) {
+            std::for_each(read.entries.begin(), read.entries.end(), print);
+        }
+    } else {
+        read = HistoryStore(path).ForEach(print);
+    }
     if (!read.ok) {
         err << "turnwise-calc: cannot read the history: " << read.error << '\n';
         return kExitInputOutput;
-    }
-    const std::size_t shown = std::min(read.entries.size(), request.last.value_or(SIZE_MAX));
-    for (auto entry = read.entries.end() - static_cast<std::ptrdiff_t>(shown);
-         entry != read.entries.end(); ++entry) {
-        if (request.json) {
-            out << entry->line << '\n';
-        } else {
-            out << VisibleText(entry->time) << "   " << HistoryLineText(*entry) << '\n';
-        }
     }
     if (read.corruptLines != 0) {
         err << "turnwise-calc: " << read.corruptLines

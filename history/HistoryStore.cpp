@@ -156,6 +156,37 @@ bool ReadAt(int fd, off_t at, std::size_t size, std::string& bytes) {
     return true;
 }
 
+// Calls `line` with each line of the file open on `fd` that ends in a line
+// break, from the file's start, without its break; what follows the last
+// break (a line torn while being written) is left in `torn`. Memory follows
+// the longest line, not the file. False, with errno set, when the file could
+// not be read.
+bool ForEachLine(int fd, const std::function<void(std::string_view)>& line, std::string& torn) {
+    std::string& bytes = torn;
+    bytes.clear();
+    std::string chunk;
+    off_t at = 0;
+    for (;;) {
+        if (!ReadAt(fd, at, kChunk * 16, chunk)) {
+            return false;
+        }
+        if (chunk.empty()) {
+            return true;
+        }
+        at += static_cast<off_t>(chunk.size());
+        // Only the new bytes can hold the break that ends what is kept.
+        const std::size_t searched = bytes.size();
+        bytes += chunk;
+        std::size_t from = 0;
+        for (auto end = bytes.find('\n', searched); end != std::string::npos;
+             end = bytes.find('\n', from)) {
+            line(std::string_view(bytes).substr(from, end - from));
+            from = end + 1;
+        }
+        bytes.erase(0, from);
+    }
+}
+
 // The complete lines (those with their line break) of `bytes` that are not
 // empty; a first line that may have begun before `bytes` is left out when
 // `skipFirst`.
@@ -253,23 +284,33 @@ void TakeLine(std::string_view text, HistoryRead& read) {
     }
 }
 
+// Whether the file open on `fd` (its status in `info`) is a regular file to
+// read entries from. When not, `read` says why (nothing, for /dev/null: a
+// history that keeps nothing).
+bool HoldsEntries(int fd, const std::string& path, struct stat& info, HistoryRead& read) {
+    if (::fstat(fd, &info) != 0) {
+        read.ok = false;
+        read.error = path + ": " + std::strerror(errno);
+        return false;
+    }
+    if (IsDevNull(info)) {
+        return false;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        read.ok = false;
+        read.error = path + ": not a regular file";
+        return false;
+    }
+    return true;
+}
+
 // The newest `newest` entries of the file open on `fd`, read backwards from
 // its end (newest first in `read.entries` until the end, when they are
 // turned round).
 HistoryRead ReadNewest(int fd, const std::string& path, std::size_t newest) {
     HistoryRead read;
     struct stat info = {};
-    if (::fstat(fd, &info) != 0) {
-        read.ok = false;
-        read.error = path + ": " + std::strerror(errno);
-        return read;
-    }
-    if (IsDevNull(info)) {
-        return read; // a history that keeps nothing
-    }
-    if (!S_ISREG(info.st_mode)) {
-        read.ok = false;
-        read.error = path + ": not a regular file";
+    if (!HoldsEntries(fd, path, info, read)) {
         return read;
     }
     // `bytes` holds the file from `from` up to the end of the last line not
@@ -540,18 +581,49 @@ bool HistoryStore::WritePending() {
     return false;
 }
 
+int HistoryStore::OpenToRead(HistoryRead& read) const {
+    const int fd = ::open(m_path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0 && errno != ENOENT) {
+        read.ok = false;
+        read.error = m_path + ": " + std::strerror(errno);
+    }
+    return fd;
+}
+
 HistoryRead HistoryStore::Read(std::size_t newest) const {
-    const int raw = ::open(m_path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (raw < 0) {
-        HistoryRead read;
-        if (errno != ENOENT) {
-            read.ok = false;
-            read.error = m_path + ": " + std::strerror(errno);
-        }
+    HistoryRead read;
+    const Fd fd(OpenToRead(read));
+    return fd.Get() < 0 ? read : ReadNewest(fd.Get(), m_path, newest);
+}
+
+HistoryRead HistoryStore::ForEach(const std::function<void(const HistoryEntry&)>& each) const {
+    HistoryRead read;
+    const Fd fd(OpenToRead(read));
+    struct stat info = {};
+    if (fd.Get() < 0 || !HoldsEntries(fd.Get(), m_path, info, read)) {
         return read;
     }
-    const Fd fd(raw);
-    return ReadNewest(fd.Get(), m_path, newest);
+    std::string torn;
+    const bool whole = ForEachLine(
+        fd.Get(),
+        [&](std::string_view text) {
+            if (text.empty()) {
+                return;
+            }
+            if (const std::optional<HistoryEntry> entry = DecodeHistoryEntry(text)) {
+                each(*entry);
+            } else {
+                ++read.corruptLines;
+            }
+        },
+        torn);
+    if (!whole) {
+        read.ok = false;
+        read.error = m_path + ": " + std::strerror(errno);
+    } else if (!torn.empty()) {
+        ++read.corruptLines;
+    }
+    return read;
 }
 
 bool HistoryStore::Rewrite(const std::function<bool(const HistoryEntry&)>& keep,
@@ -648,28 +720,16 @@ bool HistoryStore::Replace(int fd, const std::string& target,
             newest.pop_front();
         }
     };
-    std::string bytes;
-    std::string chunk;
-    off_t at = 0;
-    for (;;) {
-        if (!ReadAt(fd, at, kChunk * 16, chunk)) {
-            written = false;
-            break;
-        }
-        if (chunk.empty()) {
-            break; // what is left in `bytes` is a torn line
-        }
-        at += static_cast<off_t>(chunk.size());
-        bytes += chunk;
-        std::size_t from = 0;
-        for (auto end = bytes.find('\n'); end != std::string::npos; end = bytes.find('\n', from)) {
-            if (end > from) {
-                take(std::string_view(bytes).substr(from, end - from));
-            }
-            from = end + 1;
-        }
-        bytes.erase(0, from);
-    }
+    std::string torn; // a torn last line is dropped with the corrupt ones
+    written = ForEachLine(
+                  fd,
+                  [&](std::string_view text) {
+                      if (!text.empty()) {
+                          take(text);
+                      }
+                  },
+                  torn) &&
+              written;
     for (const HistoryEntry& entry : newest) {
         written = written && out.Add(entry);
         ++linesWritten;

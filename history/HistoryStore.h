@@ -107,6 +107,12 @@ public:
     // the file. A missing file is an empty history.
     HistoryRead Read(std::size_t newest = SIZE_MAX) const;
 
+    // Calls `each` with every entry of the file, oldest first, as it is
+    // read: the memory it takes follows the longest line, not the file. The
+    // read that comes back holds no entries, only what was skipped and why
+    // the file could not be read.
+    HistoryRead ForEach(const std::function<void(const HistoryEntry&)>& each) const;
+
     // Rewrites the file atomically with the newest `keepNewest` of its
     // entries for which `keep` answers true; torn and corrupt lines are
     // dropped. The newest kKeptEntries of the entries written come back in
@@ -126,6 +132,9 @@ private:
     enum class Opened { File, Nothing, Failed, Busy, Replaced };
 
     bool Fail(const std::string& what, int error);
+    // Opens the file to read; less than 0 when it could not be opened, with
+    // `read` saying why unless the file does not exist (an empty history).
+    int OpenToRead(HistoryRead& read) const;
     // Opens the history for appending, locked shared, and checks what it is.
     Opened OpenToAppend(int& fd);
     // Writes `bytes` (whole lines) to the end of the file.

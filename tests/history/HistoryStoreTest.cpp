@@ -70,6 +70,14 @@ TEST_F(HistoryStoreTest, CorruptAndTornLinesAreSkippedCountedAndKeptUntilCompact
     EXPECT_EQ(Operands(read), (std::vector<std::string>{"0", "1", "2"}));
     EXPECT_EQ(read.corruptLines, 3u); // the blank line is no entry and no fault
     EXPECT_NE(FileText(path).find("garbage"), std::string::npos);
+    // Reading from the start, an entry at a time, finds the same.
+    std::vector<std::string> streamed;
+    const HistoryRead counted =
+        store.ForEach([&](const HistoryEntry& entry) { streamed.push_back(entry.a); });
+    EXPECT_TRUE(counted.ok);
+    EXPECT_TRUE(counted.entries.empty());
+    EXPECT_EQ(streamed, Operands(read));
+    EXPECT_EQ(counted.corruptLines, 3u);
 
     ASSERT_TRUE(store.Rewrite([](const HistoryEntry&) { return true; }, 10));
     read = store.Read();
@@ -268,6 +276,9 @@ TEST_F(HistoryStoreTest, AHistoryLinkedToDevNullKeepsNothing) {
     const HistoryRead read = store.Read();
     EXPECT_TRUE(read.ok) << read.error;
     EXPECT_TRUE(read.entries.empty());
+    int streamed = 0;
+    EXPECT_TRUE(store.ForEach([&](const HistoryEntry&) { ++streamed; }).ok);
+    EXPECT_EQ(streamed, 0);
     EXPECT_TRUE(store.Clear()) << store.Error();
     EXPECT_TRUE(store.Rewrite([](const HistoryEntry&) { return true; }, 10));
     EXPECT_TRUE(store.CompactIfLong());
