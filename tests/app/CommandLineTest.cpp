@@ -6,7 +6,6 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -15,6 +14,22 @@
 #endif
 
 namespace {
+
+// Whether `text` holds `name` as a whole word: HistoryTop is not found
+// inside another key.
+bool HasWord(const std::string& text, const std::string& name) {
+    const auto isNameChar = [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+    };
+    for (auto at = text.find(name); at != std::string::npos; at = text.find(name, at + 1)) {
+        const std::size_t end = at + name.size();
+        if ((at == 0 || !isNameChar(text[at - 1])) &&
+            (end == text.size() || !isNameChar(text[end]))) {
+            return true;
+        }
+    }
+    return false;
+}
 
 CommandLine Read(std::vector<const char*> arguments) {
     arguments.insert(arguments.begin(), "Turnwise");
@@ -74,10 +89,8 @@ TEST(CommandLine, HelpAndManualPageNameEverySettingAndFile) {
     }
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
-        // The whole word: HistoryTop is not found inside another key.
-        const std::regex word("(^|[^A-Za-z_])" + name + "($|[^A-Za-z_])");
-        EXPECT_TRUE(std::regex_search(help, word));
-        EXPECT_TRUE(std::regex_search(manual, word));
+        EXPECT_TRUE(HasWord(help, name));
+        EXPECT_TRUE(HasWord(manual, name));
     }
 }
 
