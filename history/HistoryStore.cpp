@@ -252,15 +252,26 @@ bool ReadsAsHistory(int fd, std::size_t size) {
 
 enum class Kind { History, Nothing, Refused };
 
-// What the file open on `fd` (whose fstat is `info`) is to the history; why
-// it is refused in `why`.
-Kind Judge(int fd, const struct stat& info, std::string& why) {
+// What a file of status `info` is to the history by its type alone:
+// /dev/null keeps nothing, and only a regular file may hold a history (a
+// FIFO or socket could block or swallow the entries, a device could be
+// anything); why it is refused in `why`.
+Kind KindOfFile(const struct stat& info, std::string& why) {
     if (IsDevNull(info)) {
         return Kind::Nothing;
     }
     if (!S_ISREG(info.st_mode)) {
         why = "not a regular file; it is left as it is";
         return Kind::Refused;
+    }
+    return Kind::History;
+}
+
+// What the file open on `fd` (whose fstat is `info`) is to the history, by
+// its type and its lines; why it is refused in `why`.
+Kind Judge(int fd, const struct stat& info, std::string& why) {
+    if (const Kind kind = KindOfFile(info, why); kind != Kind::History) {
+        return kind;
     }
     if (!ReadsAsHistory(fd, static_cast<std::size_t>(info.st_size))) {
         why = errno != 0 ? std::strerror(errno)
@@ -408,13 +419,17 @@ void RemoveStaleTemporaries(const std::string& folder) {
     }
 }
 
+// The entry's line as the file holds it, with its line break.
+std::string LineOf(const HistoryEntry& entry) {
+    return (entry.line.empty() ? EncodeHistoryEntry(entry) : entry.line) + '\n';
+}
+
 // Writes whole lines to `fd` through a buffer.
 class LineWriter {
 public:
     explicit LineWriter(int fd) : m_fd(fd) {}
     bool Add(const HistoryEntry& entry) {
-        m_bytes += entry.line.empty() ? EncodeHistoryEntry(entry) : entry.line;
-        m_bytes += '\n';
+        m_bytes += LineOf(entry);
         return m_bytes.size() < kChunk * 16 || Flush();
     }
     bool Flush() {
@@ -477,14 +492,14 @@ HistoryStore::Opened HistoryStore::OpenToAppend(int& fd) {
         Fail(m_path, errno);
         return Opened::Failed;
     }
-    m_keepsNothing = IsDevNull(info);
+    std::string why;
+    const Kind kind = KindOfFile(info, why);
+    m_keepsNothing = kind == Kind::Nothing;
     if (m_keepsNothing) {
         return Opened::Nothing;
     }
-    if (!S_ISREG(info.st_mode)) {
-        // A FIFO or socket could block or swallow the entries, a device
-        // could be anything.
-        m_error = m_path + ": not a regular file; it is left as it is";
+    if (kind == Kind::Refused) {
+        m_error = m_path + ": " + why;
         return Opened::Failed;
     }
     if (!Lock(fd, LOCK_SH, m_lockWait)) {
@@ -502,7 +517,6 @@ HistoryStore::Opened HistoryStore::OpenToAppend(int& fd) {
         return Opened::Failed;
     }
     if (info.st_dev != m_judgedDevice || info.st_ino != m_judgedInode) {
-        std::string why;
         if (Judge(fd, info, why) != Kind::History) {
             m_error = m_path + ": " + why;
             return Opened::Failed;
@@ -558,7 +572,7 @@ bool HistoryStore::AppendLines(const std::string& lines) {
 }
 
 bool HistoryStore::Append(const HistoryEntry& entry) {
-    m_pending.push_back((entry.line.empty() ? EncodeHistoryEntry(entry) : entry.line) + '\n');
+    m_pending.push_back(LineOf(entry));
     return WritePending();
 }
 
@@ -651,12 +665,14 @@ bool HistoryStore::Rewrite(const std::function<bool(const HistoryEntry&)>& keep,
         if (::fstat(fd.Get(), &info) != 0) {
             return Fail(m_path, errno);
         }
-        m_keepsNothing = IsDevNull(info);
+        std::string why;
+        const Kind kind = KindOfFile(info, why);
+        m_keepsNothing = kind == Kind::Nothing;
         if (m_keepsNothing) {
             return true;
         }
-        if (!S_ISREG(info.st_mode)) {
-            m_error = m_path + ": not a regular file; it is left as it is";
+        if (kind == Kind::Refused) {
+            m_error = m_path + ": " + why;
             return false;
         }
         if (!Lock(fd.Get(), LOCK_EX, m_lockWait)) {
@@ -673,7 +689,6 @@ bool HistoryStore::Rewrite(const std::function<bool(const HistoryEntry&)>& keep,
         if (::fstat(fd.Get(), &info) != 0) {
             return Fail(m_path, errno);
         }
-        std::string why;
         if (Judge(fd.Get(), info, why) != Kind::History) {
             m_error = m_path + ": " + why;
             return false;
