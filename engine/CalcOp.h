@@ -1,6 +1,6 @@
-// The twenty-three operation codes: what a caller hands RunOperation to name
-// the operation. They run without gaps from Add to FromEuler in the order of
-// the operation table, which FindOperation indexes by them.
+// The operation codes: what a caller hands RunOperation to name the
+// operation. They run without gaps from the first to the last in the order
+// of the operation table, which FindOperation indexes by them.
 #pragma once
 
 enum class CalcOp : int {

@@ -1,15 +1,15 @@
 // The calculator engine: runs one operation on the calculator state.
 //
-// How a window calls it: copy the controls into its CalcState (its own data
-// exchange), then
+// How a caller uses it: fill a CalcState (a window by its data exchange),
+// then
 //
 //     OperationInputs inputs;
-//     inputs.inverse = invertTicked;                            // Sin, Cos, Tan
-//     inputs.askReflectAxes = [&] { return RunReflectDialog(); }; // Reflect
-//     if (auto error = RunOperation(op, state, inputs)) {
-//         ShowMessageBox(error->message, error->helpId);          // state untouched
+//     inputs.inverse = inverseTicked;                 // Sin, Cos, Tan
+//     inputs.askReflectAxes = [] { return axes; };    // Reflect: a dialog, or --axes
+//     if (std::optional<CalcError> error = RunOperation(op, state, inputs)) {
+//         // show error->message under error->helpId; state is untouched
 //     } else {
-//         ... copy state back into the controls: resultText is new ...
+//         // show state.resultText, the new Result
 //     }
 //
 // Any operand text is safe: a failure is only ever the returned CalcError.

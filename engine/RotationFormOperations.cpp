@@ -99,7 +99,7 @@ ResultValue FromQuaternion(const ChosenOperands& in, const ComputeContext& ctx) 
     }
     const CQuaternion q = ctx.scalarLast ? CQuaternion(f[3], CVector3(f[0], f[1], f[2]))
                                          : CQuaternion(f[0], CVector3(f[1], f[2], f[3]));
-    return rotforms::RotationOf(q);
+    return rotforms::ShortestRotationOf(q);
 }
 
 // Within 1e-3 of a rotation (every entry of M·Mᵀ within 1e-3 of the
@@ -119,7 +119,7 @@ ResultValue FromMatrix(const ChosenOperands& in, const ComputeContext&) {
     case rotforms::MatrixFault::NotRotation:
         return OperandRefused{kNotRotationMatrixMessage};
     }
-    return rotforms::RotationOf(rotforms::QuaternionOf(m));
+    return rotforms::ShortestRotationOf(rotforms::QuaternionOf(m));
 }
 
 // Angles in the angle unit, in the chosen sequence.
@@ -138,7 +138,7 @@ ResultValue FromEuler(const ChosenOperands& in, const ComputeContext& ctx) {
             angle = angle * kRadiansPerDegree;
         }
     }
-    return rotforms::RotationOf(rotforms::QuaternionOf(angles, *sequence));
+    return rotforms::ShortestRotationOf(rotforms::QuaternionOf(angles, *sequence));
 }
 
 } // namespace operations

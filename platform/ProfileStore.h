@@ -70,8 +70,6 @@ public:
     QString Location() const override { return m_filePath; }
     QString FailureReason() const override { return m_failureReason; }
 
-    const QString& FilePath() const { return m_filePath; }
-
 private:
     struct Written {
         QString section;

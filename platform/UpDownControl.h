@@ -24,8 +24,6 @@ public:
 
     // The range, lower bound first; the position is kept inside it.
     void SetRange(int lower, int upper);
-    int Lower() const { return m_lower; }
-    int Upper() const { return m_upper; }
 
     // Sets the position (limited to the range) and writes it into the buddy.
     void SetPos(int pos);

@@ -23,6 +23,11 @@ public:
     // From a quaternion: angle = 2·acos(w) in [0, 2π] rad, axis = v / sin(acos(w)),
     // or (0, 1, 0) when that sine is below 1e-8 or NaN or v is zero. A w that
     // rounding carried past ±1 counts as ±1; a w clearly outside gives NaN.
+    // This is the composing operations' conversion (Compose, so Add and
+    // Subtract of rotations): it keeps the acos formula, and its angle
+    // past π, because every stored and recorded result of those operations is
+    // these exact bits. A quaternion read from text converts with
+    // rotforms::ShortestRotationOf (atan2, any length, angle in [0, π]).
     explicit CRotation(const CQuaternion& q);
 
     // Same angle, axis made unit length by CVector3::Normalise.

@@ -116,7 +116,7 @@ CQuaternion QuaternionOf(const CRotation& r) {
 // angle = 2·atan2(|v|, w) once w >= 0, which needs no unit length; a
 // quaternion of huge or tiny parts is first scaled by a power of two, which is
 // exact, so that its length neither overflows nor vanishes.
-CRotation RotationOf(const CQuaternion& q) {
+CRotation ShortestRotationOf(const CQuaternion& q) {
     CQuaternion p = WithNonNegativeScalar(q);
     const double largest = std::fmax(std::fmax(std::fabs(p.w), std::fabs(p.v.x)),
                                      std::fmax(std::fabs(p.v.y), std::fabs(p.v.z)));

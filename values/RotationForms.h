@@ -45,10 +45,12 @@ std::optional<EulerSequence> ParseEulerSequence(std::string_view text);
 // finite length and the angle must be finite.
 CQuaternion QuaternionOf(const CRotation& r);
 
-// The rotation of a nonzero, finite quaternion of any length: a unit axis and
-// an angle in [0, π]; the zero turn is angle 0 about (0, 1, 0), as composing
-// rotations gives it.
-CRotation RotationOf(const CQuaternion& q);
+// The rotation a quaternion written on the Forms page stands for: any
+// nonzero, finite length, the shorter of its two turns (a unit axis and an
+// angle in [0, π], through atan2, accurate near 0 and π); the zero turn is
+// angle 0 about (0, 1, 0), as composing rotations gives it. The composing
+// operations convert with CRotation(q) instead; its comment says why.
+CRotation ShortestRotationOf(const CQuaternion& q);
 
 // The matrix of a unit quaternion.
 Matrix3 MatrixOf(const CQuaternion& q);
