@@ -1,7 +1,5 @@
 #include "cli/UnreadOptions.h"
 
-#include "history/HistoryEntry.h"
-
 #include <algorithm>
 #include <string_view>
 
@@ -10,15 +8,15 @@ namespace {
 struct SelectiveOption {
     std::string_view name;
     bool GivenOptions::*given;
-    bool SettingsUsed::*readBy;
+    bool SettingsRead::*readBy;
 };
 
 constexpr SelectiveOption kSelectiveOptions[] = {
-    {"--degrees", &GivenOptions::degrees, &SettingsUsed::angleUnit},
-    {"--inverse", &GivenOptions::inverse, &SettingsUsed::inverse},
-    {"--axes", &GivenOptions::axes, &SettingsUsed::reflectAxes},
-    {"--order", &GivenOptions::order, &SettingsUsed::eulerOrder},
-    {"--scalar-last", &GivenOptions::scalarLast, &SettingsUsed::scalarLast},
+    {"--degrees", &GivenOptions::degrees, &SettingsRead::angleUnit},
+    {"--inverse", &GivenOptions::inverse, &SettingsRead::inverse},
+    {"--axes", &GivenOptions::axes, &SettingsRead::reflectAxes},
+    {"--order", &GivenOptions::order, &SettingsRead::eulerOrder},
+    {"--scalar-last", &GivenOptions::scalarLast, &SettingsRead::scalarLast},
 };
 
 // The operation reads a rotation, or the quaternion or matrix of one; a
@@ -36,10 +34,10 @@ bool TurnsByRotationAngles(const OperationDescription& op) {
 }
 
 // "only reflect reads it", "only sin, cos and tan read it".
-std::string OnlyReaders(bool SettingsUsed::*readBy) {
+std::string OnlyReaders(bool SettingsRead::*readBy) {
     std::vector<std::string_view> readers;
     for (const OperationDescription& op : Operations()) {
-        if (SettingsUsedBy(op.code).*readBy) {
+        if (op.reads.*readBy) {
             readers.push_back(op.name);
         }
     }
@@ -55,14 +53,13 @@ std::string OnlyReaders(bool SettingsUsed::*readBy) {
 
 std::vector<std::string> UnreadOptionNotes(const CalcRequest& request) {
     const OperationDescription& op = *request.op;
-    const SettingsUsed used = SettingsUsedBy(op.code);
     std::vector<std::string> notes;
     for (const SelectiveOption& option : kSelectiveOptions) {
-        if (!(request.given.*option.given) || used.*option.readBy) {
+        if (!(request.given.*option.given) || op.reads.*option.readBy) {
             continue;
         }
         const std::string reason =
-            option.readBy == &SettingsUsed::angleUnit && TurnsByRotationAngles(op)
+            option.readBy == &SettingsRead::angleUnit && TurnsByRotationAngles(op)
                 ? "rotation angles are radians"
                 : OnlyReaders(option.readBy);
         notes.push_back("turnwise-calc: " + std::string(op.name) + " does not read " +
