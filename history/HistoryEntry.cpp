@@ -36,7 +36,6 @@ std::string DisplayName(const std::string& name) {
     return shown;
 }
 
-constexpr int kDefaultPrecision = 2;
 constexpr const char* kGap = "   ";
 
 } // namespace

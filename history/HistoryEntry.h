@@ -12,11 +12,11 @@
 #include <string>
 
 struct HistoryEntry {
-    std::string time;             // UTC, "2024-05-01T10:15:00.123Z"
-    std::string op;               // the command-line name: "cross", "sin"
-    std::string a;                // A's text
-    std::optional<std::string> b; // B's text, when the operation reads B
-    int precision = 2;            // 0 to 9, as the Precision box offers
+    std::string time;                  // UTC, "2024-05-01T10:15:00.123Z"
+    std::string op;                    // the command-line name: "cross", "sin"
+    std::string a;                     // A's text
+    std::optional<std::string> b;      // B's text, when the operation reads B
+    int precision = kDefaultPrecision; // 0 to 9, as the Precision box offers
     // The other settings, each named only when the result depended on it (the
     // operation table's `reads`).
     std::optional<AngleUnit> angleUnit;
