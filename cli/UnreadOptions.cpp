@@ -1,23 +1,11 @@
 #include "cli/UnreadOptions.h"
 
+#include "engine/RequestFields.h"
+
 #include <algorithm>
 #include <string_view>
 
 namespace {
-
-struct SelectiveOption {
-    std::string_view name;
-    bool GivenOptions::*given;
-    bool SettingsRead::*readBy;
-};
-
-constexpr SelectiveOption kSelectiveOptions[] = {
-    {"--degrees", &GivenOptions::degrees, &SettingsRead::angleUnit},
-    {"--inverse", &GivenOptions::inverse, &SettingsRead::inverse},
-    {"--axes", &GivenOptions::axes, &SettingsRead::reflectAxes},
-    {"--order", &GivenOptions::order, &SettingsRead::eulerOrder},
-    {"--scalar-last", &GivenOptions::scalarLast, &SettingsRead::scalarLast},
-};
 
 // The operation reads a rotation, or the quaternion or matrix of one; a
 // rotation's angle is radians whatever --degrees says.
@@ -54,16 +42,17 @@ std::string OnlyReaders(bool SettingsRead::*readBy) {
 std::vector<std::string> UnreadOptionNotes(const CalcRequest& request) {
     const OperationDescription& op = *request.op;
     std::vector<std::string> notes;
-    for (const SelectiveOption& option : kSelectiveOptions) {
-        if (!(request.given.*option.given) || op.reads.*option.readBy) {
+    for (const RequestFieldRow& field : kRequestFields) {
+        if (field.readBy == nullptr || !request.given[static_cast<std::size_t>(field.field)] ||
+            op.reads.*field.readBy) {
             continue;
         }
         const std::string reason =
-            option.readBy == &SettingsRead::angleUnit && TurnsByRotationAngles(op)
+            field.readBy == &SettingsRead::angleUnit && TurnsByRotationAngles(op)
                 ? "rotation angles are radians"
-                : OnlyReaders(option.readBy);
+                : OnlyReaders(field.readBy);
         notes.push_back("turnwise-calc: " + std::string(op.name) + " does not read " +
-                        std::string(option.name) + ": " + reason);
+                        std::string(field.option) + ": " + reason);
     }
     return notes;
 }
