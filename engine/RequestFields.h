@@ -41,8 +41,8 @@ struct RequestFieldRow {
     bool SettingsRead::*readBy = nullptr;
 };
 
-// Every field, in the order of RequestField, which is the order a history
-// line writes them in and the usage lists the options in.
+// Every field, in the order of RequestField: the order a history line writes
+// them in and the command line lists their options in.
 // clang-format off
 inline constexpr RequestFieldRow kRequestFields[] = {
     {RequestField::Op, "op", "", FieldType::String},
