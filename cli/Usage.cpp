@@ -3,7 +3,7 @@
 #include "engine/OperationTable.h"
 
 #include <algorithm>
-#include <span>
+#include <string>
 #include <vector>
 
 #ifndef TURNWISE_VERSION
