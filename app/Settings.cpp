@@ -30,10 +30,12 @@ enum class Written : std::uint8_t {
     Never,      // only a person sets it, in the file
 };
 
-// A setting is a number or a text: the row names one field of the two.
+// A setting is a number or a text: the row names one field of the three (a
+// number of the 3D view's is in its own part of the settings).
 struct SettingKey {
     const char* name;
     int Settings::*number = nullptr;
+    int ViewSettings::*viewNumber = nullptr;
     int defaultNumber = 0;
     std::string Settings::*text = nullptr;
     std::string_view defaultText = {};
@@ -51,7 +53,7 @@ constexpr SettingGroup kView = SettingGroup::View;
 constexpr SettingKey kKeys[] = {
     {.name = "OnTop", .number = &Settings::onTop, .defaultNumber = 0},
     {.name = "AngleType", .number = &Settings::angleType, .defaultNumber = 0},
-    {.name = "Precision", .number = &Settings::precision, .defaultNumber = 2},
+    {.name = "Precision", .number = &Settings::precision, .defaultNumber = kDefaultPrecision},
     {.name = "ScalarLast", .number = &Settings::scalarLast, .defaultNumber = 0,
      .usableNumber = IsZeroOrOne},
     {.name = "EulerOrder", .text = &Settings::eulerOrder, .defaultText = kDefaultEulerOrder,
@@ -62,28 +64,43 @@ constexpr SettingKey kKeys[] = {
     {.name = "HistoryTop", .number = &Settings::historyTop, .written = Written::WhenPlaced},
     {.name = "HistoryWidth", .number = &Settings::historyWidth, .written = Written::WhenPlaced},
     {.name = "HistoryHeight", .number = &Settings::historyHeight, .written = Written::WhenPlaced},
-    {.name = "ViewLeft", .number = &Settings::viewLeft, .group = kView, .written = Written::WhenKept},
-    {.name = "ViewTop", .number = &Settings::viewTop, .group = kView, .written = Written::WhenKept},
-    {.name = "ViewWidth", .number = &Settings::viewWidth, .group = kView,
+    {.name = "ViewLeft", .viewNumber = &ViewSettings::left, .group = kView,
      .written = Written::WhenKept},
-    {.name = "ViewHeight", .number = &Settings::viewHeight, .group = kView,
+    {.name = "ViewTop", .viewNumber = &ViewSettings::top, .group = kView,
      .written = Written::WhenKept},
-    {.name = "ViewYaw", .number = &Settings::viewYaw, .defaultNumber = -30, .group = kView,
+    {.name = "ViewWidth", .viewNumber = &ViewSettings::width, .group = kView,
      .written = Written::WhenKept},
-    {.name = "ViewPitch", .number = &Settings::viewPitch, .defaultNumber = 25, .group = kView,
+    {.name = "ViewHeight", .viewNumber = &ViewSettings::height, .group = kView,
      .written = Written::WhenKept},
-    {.name = "ViewZoom", .number = &Settings::viewZoom, .defaultNumber = 100, .group = kView,
-     .written = Written::WhenKept},
+    {.name = "ViewYaw", .viewNumber = &ViewSettings::yaw, .defaultNumber = kDefaultViewYaw,
+     .group = kView, .written = Written::WhenKept},
+    {.name = "ViewPitch", .viewNumber = &ViewSettings::pitch, .defaultNumber = kDefaultViewPitch,
+     .group = kView, .written = Written::WhenKept},
+    {.name = "ViewZoom", .viewNumber = &ViewSettings::zoom, .defaultNumber = kDefaultViewZoom,
+     .group = kView, .written = Written::WhenKept},
 };
 // clang-format on
+
+// The number `key` names in `settings` (a Settings, const or not), or null
+// for a text.
+template <typename AnySettings>
+auto NumberOf(const SettingKey& key, AnySettings& settings) -> decltype(&settings.precision) {
+    if (key.number != nullptr) {
+        return &(settings.*key.number);
+    }
+    if (key.viewNumber != nullptr) {
+        return &(settings.view.*key.viewNumber);
+    }
+    return nullptr;
+}
 
 void Read(tw::ProfileStore& store, const SettingKey& key, Settings& settings) {
     const QString section = QString::fromUtf8(kSection);
     const QString name = QString::fromUtf8(key.name);
-    if (key.number != nullptr) {
+    if (int* number = NumberOf(key, settings)) {
         const int value = store.GetProfileInt(section, name, key.defaultNumber);
         const bool usable = key.usableNumber == nullptr || key.usableNumber(value);
-        settings.*key.number = usable ? value : key.defaultNumber;
+        *number = usable ? value : key.defaultNumber;
         return;
     }
     const std::string value =
@@ -95,8 +112,8 @@ void Read(tw::ProfileStore& store, const SettingKey& key, Settings& settings) {
 bool Write(tw::ProfileStore& store, const SettingKey& key, const Settings& settings) {
     const QString section = QString::fromUtf8(kSection);
     const QString name = QString::fromUtf8(key.name);
-    if (key.number != nullptr) {
-        return store.WriteProfileInt(section, name, settings.*key.number);
+    if (const int* number = NumberOf(key, settings)) {
+        return store.WriteProfileInt(section, name, *number);
     }
     return store.WriteProfileString(section, name, QString::fromStdString(settings.*key.text));
 }

@@ -3,7 +3,8 @@
 // person sets in the settings file, read and never written.
 #pragma once
 
-#include "engine/CalcState.h"
+#include "engine/CalcSettings.h"
+#include "ui/view/ViewSettings.h"
 
 #include <string>
 #include <string_view>
@@ -14,7 +15,7 @@ class ProfileStore;
 }
 
 struct Settings {
-    int precision = 2;                          // the most figures shown after the decimal point
+    int precision = kDefaultPrecision;          // the most figures shown after the decimal point
     int angleType = 0;                          // 0 radians, 1 degrees
     int onTop = 0;                              // 1 keeps the main window above other windows
     int scalarLast = 0;                         // 1 writes quaternions x y z w
@@ -30,14 +31,8 @@ struct Settings {
     // The 3D view window's place, size (0: none kept) and view. Read when
     // the view is first opened and written only when it has been, so a run
     // without the view reads and writes none of them.
-    bool viewKept = false; // the view fields below are to be written
-    int viewLeft = 0;
-    int viewTop = 0;
-    int viewWidth = 0;
-    int viewHeight = 0;
-    int viewYaw = -30;  // degrees
-    int viewPitch = 25; // degrees
-    int viewZoom = 100; // percent
+    bool viewKept = false; // `view` is to be written
+    ViewSettings view;
 };
 
 // The name of every key of the settings file, in the order they are read:

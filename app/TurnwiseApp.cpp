@@ -84,10 +84,9 @@ bool CTurnwiseApp::InitInstance() {
     const Settings stored = ReadSettings(*m_profileStore);
     window.SetSettings(stored.precision, stored.angleType, stored.onTop);
     window.View().SetSettingsSource([this] {
-        Settings view;
-        ReadViewSettings(*m_profileStore, view);
-        return ViewSettings{view.viewLeft, view.viewTop,   view.viewWidth, view.viewHeight,
-                            view.viewYaw,  view.viewPitch, view.viewZoom};
+        Settings read;
+        ReadViewSettings(*m_profileStore, read);
+        return read.view;
     });
     history.SetKeep(stored.keepHistory != 0);
     history.SetWindowPlace(
@@ -100,13 +99,7 @@ bool CTurnwiseApp::InitInstance() {
     window.GetSettings(held.precision, held.angleType, held.onTop);
     if (const std::optional<ViewSettings> view = window.View().SettingsToKeep()) {
         held.viewKept = true;
-        held.viewLeft = view->left;
-        held.viewTop = view->top;
-        held.viewWidth = view->width;
-        held.viewHeight = view->height;
-        held.viewYaw = view->yaw;
-        held.viewPitch = view->pitch;
-        held.viewZoom = view->zoom;
+        held.view = *view;
     }
     // The history window hides as the main window closes, leaving its place.
     const tw::KeptPlace& place = history.WindowPlace();

@@ -1,10 +1,11 @@
 #include "cli/Arguments.h"
 
 #include "cli/NearestName.h"
+#include "engine/RequestFields.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -13,22 +14,30 @@ namespace {
 struct OptionName {
     std::string_view name;
     bool takesValue;
+    std::optional<RequestField> field = std::nullopt; // the request field it sets
 };
 
-constexpr std::array<OptionName, 12> kOptions{{
-    {"--precision", true},
-    {"--degrees", false},
-    {"--inverse", false},
-    {"--axes", true},
-    {"--order", true},
-    {"--scalar-last", false},
-    {"--format", true},
-    {"--batch", false},
-    {"--json", false},
-    {"--last", true},
-    {"--help", false},
-    {"--version", false},
-}};
+// The options that set no request field, after those that do.
+constexpr OptionName kOtherOptions[] = {
+    {"--format", true}, {"--batch", false}, {"--json", false},
+    {"--last", true},   {"--help", false},  {"--version", false},
+};
+
+// Every option: the request fields' (a flag for a Boolean field, an option
+// with a value for any other), then the others.
+const std::vector<OptionName>& Options() {
+    static const std::vector<OptionName> options = [] {
+        std::vector<OptionName> all;
+        for (const RequestFieldRow& row : kRequestFields) {
+            if (!row.option.empty()) {
+                all.push_back({row.option, row.type != FieldType::Boolean, row.field});
+            }
+        }
+        all.insert(all.end(), std::begin(kOtherOptions), std::end(kOtherOptions));
+        return all;
+    }();
+    return options;
+}
 
 // "--" and a letter: an option wherever it stands.
 bool IsLongOption(std::string_view arg) {
@@ -49,7 +58,7 @@ std::pair<std::string_view, std::optional<std::string_view>> SplitOption(std::st
 }
 
 const OptionName* FindOption(std::string_view name) {
-    for (const OptionName& option : kOptions) {
+    for (const OptionName& option : Options()) {
         if (option.name == name) {
             return &option;
         }
@@ -61,9 +70,9 @@ const OptionName* FindOption(std::string_view name) {
 UsageError UnknownOption(std::string_view name) {
     std::vector<std::string_view> names;
     std::string all;
-    for (const OptionName& option : kOptions) {
+    for (const OptionName& option : Options()) {
         names.push_back(option.name);
-        all += all.empty() ? "" : &option == &kOptions.back() ? " and " : ", ";
+        all += all.empty() ? "" : &option == &Options().back() ? " and " : ", ";
         all += option.name;
     }
     const std::string_view nearest = NearestName(name, names);
@@ -121,6 +130,48 @@ std::optional<std::size_t> ParseCount(std::string_view text) {
         count = count > (SIZE_MAX - digit) / 10 ? SIZE_MAX : count * 10 + digit;
     }
     return count;
+}
+
+// Sets the request field `field` from its option, with `value` when it takes
+// one; a usage error when the value is not one the field takes.
+std::optional<UsageError> SetField(RequestField field, std::optional<std::string_view> value,
+                                   CalcRequest& request) {
+    switch (field) {
+    case RequestField::Precision:
+        if (const auto precision = ParsePrecision(*value)) {
+            request.settings.precision = *precision;
+            return std::nullopt;
+        }
+        return UsageError{"precision '" + std::string(*value) + "' is not an integer"};
+    case RequestField::Degrees:
+        request.settings.angleType = AngleUnit::Degrees;
+        return std::nullopt;
+    case RequestField::Inverse:
+        request.inverse = true;
+        return std::nullopt;
+    case RequestField::Axes:
+        if (const auto axes = ParseAxes(*value)) {
+            request.axes = *axes;
+            return std::nullopt;
+        }
+        return UsageError{"axes '" + std::string(*value) + "' are not letters from xyz"};
+    case RequestField::Order:
+        if (IsEulerOrder(*value)) {
+            request.settings.eulerOrder = *value;
+            return std::nullopt;
+        }
+        return UsageError{"order '" + std::string(*value) +
+                          "' is not an Euler sequence: three letters from xyz, none twice "
+                          "in a row, all lower case or all upper case"};
+    case RequestField::ScalarLast:
+        request.settings.scalarLast = true;
+        return std::nullopt;
+    case RequestField::Op:
+    case RequestField::A:
+    case RequestField::B:
+        break; // named by position, not by an option
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -196,42 +247,17 @@ Command ParseArguments(std::span<const std::string_view> args) {
             continue;
         }
         anythingButBatch = true;
-        if (name == "--degrees") {
-            request.degrees = true;
-            request.given.degrees = true;
-        } else if (name == "--inverse") {
-            request.inverse = true;
-            request.given.inverse = true;
-        } else if (name == "--scalar-last") {
-            request.scalarLast = true;
-            request.given.scalarLast = true;
-        } else if (name == "--order") {
-            if (!IsEulerOrder(*value)) {
-                return UsageError{"order '" + std::string(*value) +
-                                  "' is not an Euler sequence: three letters from xyz, none twice "
-                                  "in a row, all lower case or all upper case"};
+        if (option->field) {
+            if (auto refused = SetField(*option->field, value, request)) {
+                return *std::move(refused);
             }
-            request.order = *value;
-            request.given.order = true;
-        } else if (name == "--precision") {
-            const auto precision = ParsePrecision(*value);
-            if (!precision) {
-                return UsageError{"precision '" + std::string(*value) + "' is not an integer"};
-            }
-            request.precision = *precision;
-        } else if (name == "--format") {
+            request.given[static_cast<std::size_t>(*option->field)] = true;
+        } else {
             const std::optional<ResultForm> format = FindResultForm(*value);
             if (!format) {
                 return UnknownFormat(*value);
             }
             request.format = *format;
-        } else {
-            const auto axes = ParseAxes(*value);
-            if (!axes) {
-                return UsageError{"axes '" + std::string(*value) + "' are not letters from xyz"};
-            }
-            request.axes = *axes;
-            request.given.axes = true;
         }
     }
 

@@ -17,30 +17,25 @@ void BatchRequestFields::Reset() {
     m_request.op = nullptr;
     m_request.a = {};
     m_request.b = {};
-    m_request.precision = CalcRequest{}.precision;
-    m_request.degrees = false;
+    static const CalcSettings kDefaults;
+    m_request.settings = kDefaults;
     m_request.inverse = false;
     m_request.axes = ReflectAxes{};
-    if (m_request.order != kDefaultEulerOrder) {
-        m_request.order.assign(kDefaultEulerOrder);
-    }
-    m_request.scalarLast = false;
     m_invalid.reset();
     m_sawOp = false;
-    m_field = Field::Other;
+    m_field.reset();
     m_name.clear();
 }
 
 void BatchRequestFields::UnknownKey(std::string_view key) {
-    m_field = Field::Other;
+    m_field.reset();
     // The name is needed only to say what is wrong, and a known field's
     // name is known.
     m_name.assign(key);
 }
 
 std::string_view BatchRequestFields::Name() const {
-    return m_field == Field::Other ? std::string_view(m_name)
-                                   : kFields[static_cast<std::size_t>(m_field)].name;
+    return m_field ? FieldRow(*m_field).key : std::string_view(m_name);
 }
 
 bool BatchRequestFields::Fail(std::string reason) {
@@ -51,17 +46,18 @@ bool BatchRequestFields::Fail(std::string reason) {
 }
 
 bool BatchRequestFields::WrongType() {
-    if (m_field == Field::Other) {
+    if (!m_field) {
         return Fail(Quoted(Name()) + " must not be nested");
     }
-    switch (kFields[static_cast<std::size_t>(m_field)].type) {
-    case Type::Integer:
+    switch (FieldRow(*m_field).type) {
+    case FieldType::Integer:
         return Fail(Quoted(Name()) + " must be an integer");
-    case Type::Boolean:
+    case FieldType::Boolean:
         return Fail(Quoted(Name()) + " must be true or false");
-    default:
-        return Fail(Quoted(Name()) + " must be a string");
+    case FieldType::String:
+        break;
     }
+    return Fail(Quoted(Name()) + " must be a string");
 }
 
 bool BatchRequestFields::Null() {
@@ -72,12 +68,12 @@ bool BatchRequestFields::Boolean(bool value) {
     if (!Value(Type::Boolean)) {
         return false;
     }
-    if (m_field == Field::Degrees) {
-        m_request.degrees = value;
-    } else if (m_field == Field::Inverse) {
+    if (m_field == RequestField::Degrees) {
+        m_request.settings.angleType = value ? AngleUnit::Degrees : AngleUnit::Radians;
+    } else if (m_field == RequestField::Inverse) {
         m_request.inverse = value;
-    } else if (m_field == Field::ScalarLast) {
-        m_request.scalarLast = value;
+    } else if (m_field == RequestField::ScalarLast) {
+        m_request.settings.scalarLast = value;
     }
     return true;
 }
@@ -87,15 +83,18 @@ bool BatchRequestFields::Number(std::string_view text) {
     if (!Value(integral ? Type::Integer : Type::Float)) {
         return false;
     }
-    if (m_field == Field::Precision) {
-        m_request.precision = text.starts_with('-') ? INT_MIN : INT_MAX;
+    if (m_field == RequestField::Precision) {
+        m_request.settings.precision = text.starts_with('-') ? INT_MIN : INT_MAX;
     }
     return true;
 }
 
 bool BatchRequestFields::OtherString(std::string_view value) {
-    switch (m_field) {
-    case Field::Op:
+    if (!m_field) {
+        return true;
+    }
+    switch (*m_field) {
+    case RequestField::Op:
         m_sawOp = true;
         m_lastOp = FindOperation(value);
         m_request.op = m_lastOp;
@@ -104,18 +103,18 @@ bool BatchRequestFields::OtherString(std::string_view value) {
                                            : "unknown op");
         }
         break;
-    case Field::Axes:
+    case RequestField::Axes:
         if (const auto axes = ParseAxes(value)) {
             m_request.axes = *axes;
         } else {
             return Fail("\"axes\" must be letters from xyz");
         }
         break;
-    case Field::Order:
+    case RequestField::Order:
         if (!IsEulerOrder(value)) {
             return Fail("\"order\" must be an Euler sequence such as \"xyz\" or \"ZXZ\"");
         }
-        m_request.order.assign(value);
+        m_request.settings.eulerOrder.assign(value);
         break;
     default:
         break;

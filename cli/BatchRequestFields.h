@@ -5,6 +5,7 @@
 #pragma once
 
 #include "cli/CalcRequest.h"
+#include "engine/RequestFields.h"
 
 #include <climits>
 #include <cstdint>
@@ -54,10 +55,16 @@ public:
     CalcRequest& Request() { return m_request; }
 
 private:
-    enum class Type { Null, Boolean, Integer, Float, String, Nested };
-    enum class Field { Op, A, B, Axes, Precision, Degrees, Inverse, Order, ScalarLast, Other };
-    struct FieldRow;
-    static const FieldRow kFields[];
+    // The type of a value as read; a field's type converts to it as it is.
+    enum class Type : std::uint8_t {
+        String = static_cast<std::uint8_t>(FieldType::String),
+        Integer = static_cast<std::uint8_t>(FieldType::Integer),
+        Boolean = static_cast<std::uint8_t>(FieldType::Boolean),
+        Null,
+        Float,
+        Nested,
+    };
+    static constexpr Type TypeOf(FieldType type) { return static_cast<Type>(type); }
     // The slower parts of Key and String: a name that is no known field's,
     // and a string for any field but A, B and an op the same as the last.
     void UnknownKey(std::string_view key);
@@ -76,28 +83,15 @@ private:
     std::string m_bCopy;
     std::optional<std::string> m_invalid;
     bool m_sawOp = false;
-    Field m_field = Field::Other;
-    std::string m_name; // of the value being read, when it is no known field
+    std::optional<RequestField> m_field; // of the value being read; none for an unknown one
+    std::string m_name;                  // of the value being read, when it is no known field
     const OperationDescription* m_lastOp = nullptr; // the operation found last
 };
 
-// The known fields, in the order of Field, with the type each value must
-// have: the one table Key, Name and Value read.
-struct BatchRequestFields::FieldRow {
-    std::string_view name;
-    Type type;
-};
-
-inline constexpr BatchRequestFields::FieldRow BatchRequestFields::kFields[] = {
-    {"op", Type::String},       {"a", Type::String},          {"b", Type::String},
-    {"axes", Type::String},     {"precision", Type::Integer}, {"degrees", Type::Boolean},
-    {"inverse", Type::Boolean}, {"order", Type::String},      {"scalar_last", Type::Boolean},
-};
-
 inline void BatchRequestFields::Key(std::string_view key) {
-    for (std::size_t i = 0; i < std::size(kFields); ++i) {
-        if (kFields[i].name == key) {
-            m_field = static_cast<Field>(i);
+    for (const RequestFieldRow& row : kRequestFields) {
+        if (row.key == key) {
+            m_field = row.field;
             return;
         }
     }
@@ -107,10 +101,10 @@ inline void BatchRequestFields::Key(std::string_view key) {
 // Checks a value's type against its field. Unknown fields take any value but
 // a nested one.
 inline bool BatchRequestFields::Value(Type type) {
-    if (m_field == Field::Other) {
+    if (!m_field) {
         return type != Type::Nested || WrongType();
     }
-    return type == kFields[static_cast<std::size_t>(m_field)].type || WrongType();
+    return type == TypeOf(FieldRow(*m_field).type) || WrongType();
 }
 
 inline void BatchRequestFields::SetOperand(std::string_view& text, std::string& copy,
@@ -127,11 +121,11 @@ inline bool BatchRequestFields::String(std::string_view value, Lasting lasting) 
     if (!Value(Type::String)) {
         return false;
     }
-    if (m_field == Field::A) {
+    if (m_field == RequestField::A) {
         SetOperand(m_request.a, m_aCopy, value, lasting);
-    } else if (m_field == Field::B) {
+    } else if (m_field == RequestField::B) {
         SetOperand(m_request.b, m_bCopy, value, lasting);
-    } else if (m_field == Field::Op && m_lastOp != nullptr && m_lastOp->name == value) {
+    } else if (m_field == RequestField::Op && m_lastOp != nullptr && m_lastOp->name == value) {
         m_sawOp = true;
         m_request.op = m_lastOp; // a batch mostly repeats one operation
     } else {
@@ -146,10 +140,10 @@ inline bool BatchRequestFields::Integer(std::int64_t value) {
     if (!Value(Type::Integer)) {
         return false;
     }
-    if (m_field == Field::Precision) {
-        m_request.precision = value > INT_MAX   ? INT_MAX
-                              : value < INT_MIN ? INT_MIN
-                                                : static_cast<int>(value);
+    if (m_field == RequestField::Precision) {
+        m_request.settings.precision = value > INT_MAX   ? INT_MAX
+                                       : value < INT_MIN ? INT_MIN
+                                                         : static_cast<int>(value);
     }
     return true;
 }
@@ -158,8 +152,8 @@ inline bool BatchRequestFields::Unsigned(std::uint64_t value) {
     if (!Value(Type::Integer)) {
         return false;
     }
-    if (m_field == Field::Precision) {
-        m_request.precision = value > INT_MAX ? INT_MAX : static_cast<int>(value);
+    if (m_field == RequestField::Precision) {
+        m_request.settings.precision = value > INT_MAX ? INT_MAX : static_cast<int>(value);
     }
     return true;
 }

@@ -4,21 +4,19 @@
 
 #include "engine/Engine.h"
 #include "engine/OperationTable.h"
+#include "engine/RequestFields.h"
 #include "engine/ResultForms.h"
+
+#include <array>
+#include <iterator>
 
 #include <optional>
 #include <string>
 #include <string_view>
 
-// Which options that only some operations read the command line named,
-// whatever their value; a batch request names none.
-struct GivenOptions {
-    bool degrees = false;
-    bool inverse = false;
-    bool axes = false;
-    bool order = false;
-    bool scalarLast = false;
-};
+// Which request fields the command line named by their options, whatever
+// their value, indexed by RequestField; a batch request names none.
+using GivenOptions = std::array<bool, std::size(kRequestFields)>;
 
 struct CalcRequest {
     const OperationDescription* op = nullptr;
@@ -26,14 +24,11 @@ struct CalcRequest {
     // batch line or the batch reader's copy of it), which outlive the request.
     std::string_view a;
     std::string_view b;
-    int precision = 2;
-    bool degrees = false;
+    CalcSettings settings; // its Euler order one of the 24 sequences (IsEulerOrder)
     bool inverse = false;
     ReflectAxes axes;
-    std::string order{kDefaultEulerOrder}; // the Euler sequence, one of the 24 (IsEulerOrder)
-    bool scalarLast = false;               // quaternions as x y z w
     ResultForm format = ResultForm::Plain; // how a single shot writes the Result
-    GivenOptions given;                    // a single shot notes those its operation ignores
+    GivenOptions given{};                  // a single shot notes those its operation ignores
 };
 
 // The Result text, or the operation's error.
@@ -48,14 +43,3 @@ CalcOutcome Execute(const CalcRequest& request);
 // call to the next: the Result text is left in state.resultText. The operand
 // texts are read where the request views them.
 std::optional<CalcError> Execute(const CalcRequest& request, CalcState& state);
-
-// Reads AXES, any letters from "xyz" (each may repeat; empty chooses none).
-std::optional<ReflectAxes> ParseAxes(std::string_view text);
-
-// True when `text` is one of the 24 Euler sequences: "xyz", "ZXZ", ...
-bool IsEulerOrder(std::string_view text);
-
-// Reads an optionally signed decimal integer; values beyond the range of int
-// are held at its ends, which Format treats as any other precision above 9
-// or below 0.
-std::optional<int> ParsePrecision(std::string_view text);

@@ -1,25 +1,11 @@
 #include "cli/UnreadOptions.h"
 
-#include "history/HistoryEntry.h"
+#include "engine/RequestFields.h"
 
 #include <algorithm>
 #include <string_view>
 
 namespace {
-
-struct SelectiveOption {
-    std::string_view name;
-    bool GivenOptions::*given;
-    bool SettingsUsed::*readBy;
-};
-
-constexpr SelectiveOption kSelectiveOptions[] = {
-    {"--degrees", &GivenOptions::degrees, &SettingsUsed::angleUnit},
-    {"--inverse", &GivenOptions::inverse, &SettingsUsed::inverse},
-    {"--axes", &GivenOptions::axes, &SettingsUsed::reflectAxes},
-    {"--order", &GivenOptions::order, &SettingsUsed::eulerOrder},
-    {"--scalar-last", &GivenOptions::scalarLast, &SettingsUsed::scalarLast},
-};
 
 // The operation reads a rotation, or the quaternion or matrix of one; a
 // rotation's angle is radians whatever --degrees says.
@@ -36,10 +22,10 @@ bool TurnsByRotationAngles(const OperationDescription& op) {
 }
 
 // "only reflect reads it", "only sin, cos and tan read it".
-std::string OnlyReaders(bool SettingsUsed::*readBy) {
+std::string OnlyReaders(bool SettingsRead::*readBy) {
     std::vector<std::string_view> readers;
     for (const OperationDescription& op : Operations()) {
-        if (SettingsUsedBy(op.code).*readBy) {
+        if (op.reads.*readBy) {
             readers.push_back(op.name);
         }
     }
@@ -55,18 +41,18 @@ std::string OnlyReaders(bool SettingsUsed::*readBy) {
 
 std::vector<std::string> UnreadOptionNotes(const CalcRequest& request) {
     const OperationDescription& op = *request.op;
-    const SettingsUsed used = SettingsUsedBy(op.code);
     std::vector<std::string> notes;
-    for (const SelectiveOption& option : kSelectiveOptions) {
-        if (!(request.given.*option.given) || used.*option.readBy) {
+    for (const RequestFieldRow& field : kRequestFields) {
+        if (field.readBy == nullptr || !request.given[static_cast<std::size_t>(field.field)] ||
+            op.reads.*field.readBy) {
             continue;
         }
         const std::string reason =
-            option.readBy == &SettingsUsed::angleUnit && TurnsByRotationAngles(op)
+            field.readBy == &SettingsRead::angleUnit && TurnsByRotationAngles(op)
                 ? "rotation angles are radians"
-                : OnlyReaders(option.readBy);
+                : OnlyReaders(field.readBy);
         notes.push_back("turnwise-calc: " + std::string(op.name) + " does not read " +
-                        std::string(option.name) + ": " + reason);
+                        std::string(field.option) + ": " + reason);
     }
     return notes;
 }

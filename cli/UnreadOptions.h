@@ -11,6 +11,6 @@
 // One line for each option in request.given that request.op does not read,
 // in the order the usage lists them: "turnwise-calc: rotate does not read --degrees:
 // rotation angles are radians". Which operation reads which option is the
-// history's SettingsUsedBy, the one place that says what each result
+// operation table's `reads`, the one place that says what each result
 // depends on.
 std::vector<std::string> UnreadOptionNotes(const CalcRequest& request);

@@ -3,10 +3,101 @@
 #include "engine/OperationTable.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #ifndef TURNWISE_VERSION
 #error "TURNWISE_VERSION must give the project's version"
 #endif
+
+namespace {
+
+constexpr std::size_t kOptionTextColumn = 17;
+constexpr std::size_t kLineWidth = 76;
+
+// `words` laid out from the option text column, a line break after each line
+// and none added at the end.
+std::string WrapAtOptionColumn(const std::vector<std::string>& words) {
+    std::string text;
+    std::size_t lineLength = 0;
+    for (const std::string& word : words) {
+        if (lineLength != 0 && lineLength + 1 + word.size() > kLineWidth) {
+            text += '\n';
+            lineLength = 0;
+        }
+        if (lineLength == 0) {
+            text.append(kOptionTextColumn, ' ');
+            lineLength = kOptionTextColumn;
+        } else {
+            text += ' ';
+            ++lineLength;
+        }
+        text += word;
+        lineLength += word.size();
+    }
+    return text;
+}
+
+// The help ids of the table in runs: "3000 to 3014, 3024 for convert, 3025 to
+// 3030 for quaternion to from-euler". Rows next to each other make a group,
+// which a row without a help id (pi) ends; a group's ids, in order, fall into
+// runs of consecutive ids. A run of one names its operation; each longer run
+// but the first names its first and last operations.
+std::string HelpIdRuns() {
+    std::vector<std::vector<const OperationDescription*>> groups(1);
+    for (const OperationDescription& op : Operations()) {
+        if (op.helpId == 0) {
+            groups.emplace_back();
+        } else {
+            groups.back().push_back(&op);
+        }
+    }
+    std::string text;
+    bool first = true;
+    for (std::vector<const OperationDescription*>& group : groups) {
+        std::sort(group.begin(), group.end(),
+                  [](const auto* x, const auto* y) { return x->helpId < y->helpId; });
+        for (std::size_t start = 0; start < group.size();) {
+            std::size_t end = start + 1;
+            while (end < group.size() && group[end]->helpId == group[end - 1]->helpId + 1) {
+                ++end;
+            }
+            const OperationDescription& low = *group[start];
+            const OperationDescription& high = *group[end - 1];
+            text += first ? "" : ", ";
+            text += std::to_string(low.helpId);
+            if (end - start == 1) {
+                text += " for " + std::string(low.name);
+            } else {
+                text += " to " + std::to_string(high.helpId);
+                if (!first) {
+                    text += " for " + std::string(low.name) + " to " + std::string(high.name);
+                }
+            }
+            first = false;
+            start = end;
+        }
+    }
+    return text;
+}
+
+// The lines of the batch answers' help ids, from the option text column.
+std::string HelpIdLines() {
+    std::vector<std::string> words;
+    std::string word;
+    for (const char c : "operation's help topic: " + HelpIdRuns() + ")") {
+        if (c == ' ') {
+            words.push_back(std::move(word));
+            word.clear();
+        } else {
+            word += c;
+        }
+    }
+    words.push_back(std::move(word));
+    return WrapAtOptionColumn(words) + "\n";
+}
+
+} // namespace
 
 std::string ShortUsage() {
     return "Usage: turnwise-calc [--precision N] [--degrees] [--inverse] [--axes AXES]\n"
@@ -73,9 +164,8 @@ std::string FullUsage() {
         "                  \"scalar_last\": BOOL}, all but op optional; other\n"
         "                 fields, and operands the operation does not read, are\n"
         "                 ignored. Write one line for each, in order: {\"result\":\n"
-        "                 TEXT}, {\"error\": MESSAGE, \"help_id\": N} (N numbers the\n"
-        "                 operation's help topic: 3000 to 3014, 3024 for convert,\n"
-        "                 3025 to 3030 for quaternion to from-euler)\n"
+        "                 TEXT}, {\"error\": MESSAGE, \"help_id\": N} (N numbers the\n" +
+        HelpIdLines() +
         "                 or {\"invalid\": REASON}. Blank lines are skipped; a line\n"
         "                 over 64 MiB is answered {\"invalid\": \"line too long\"}\n"
         "  --json         with history: print the entries as stored, one JSON\n"

@@ -1,8 +1,9 @@
 // The one table of the operations: code, command-line name, the operand
 // pairings accepted in the order tried, the error reported when none fits,
-// the help page, and the computation. Everything that lists, dispatches or
-// documents operations reads it from here: the engine, the command line's
-// names and usage, the help topic table, and the tests' names for codes.
+// the help page, the settings read, and the computation. Everything that
+// lists, dispatches or documents operations reads it from here: the engine,
+// the command line's names, usage and notes on ignored options, the history's
+// record of the settings a result depended on, and the help topic table.
 #pragma once
 
 #include "engine/AngleUnits.h"
@@ -57,6 +58,19 @@ struct ComputeContext {
 
 using ComputeFn = ResultValue (*)(const ChosenOperands&, const ComputeContext&);
 
+// The settings an operation's result depends on besides precision, which
+// shapes every result. A new setting gets a flag here, set in the rows of
+// the operations that read it.
+struct SettingsRead {
+    bool angleUnit = false;   // degrees or radians
+    bool inverse = false;     // the inverse function
+    bool reflectAxes = false; // the axes Reflect negates
+    bool eulerOrder = false;  // the Euler sequence
+    bool scalarLast = false;  // quaternions as x y z w
+
+    bool operator==(const SettingsRead&) const = default;
+};
+
 // One operation's description: one row of the operation table.
 struct OperationDescription {
     CalcOp code;
@@ -66,6 +80,7 @@ struct OperationDescription {
     std::string_view message = {};       // empty when the operation cannot fail
     int helpId = 0;                      // the error's help topic; 0 when it cannot fail
     std::string_view helpPage;           // the help page's file name, e.g. "op-add.html"
+    SettingsRead reads = {};             // the settings besides precision the result depends on
     ComputeFn compute = nullptr;
 };
 

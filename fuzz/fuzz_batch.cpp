@@ -35,9 +35,8 @@ bool SameFields(const BatchRequestFields& x, const BatchRequestFields& y) {
     const CalcRequest& a = x.Request();
     const CalcRequest& b = y.Request();
     return x.SawOp() == y.SawOp() && a.op == b.op && a.a == b.a && a.b == b.b &&
-           a.precision == b.precision && a.degrees == b.degrees && a.inverse == b.inverse &&
-           a.axes.x == b.axes.x && a.axes.y == b.axes.y && a.axes.z == b.axes.z &&
-           a.order == b.order && a.scalarLast == b.scalarLast;
+           a.settings == b.settings && a.inverse == b.inverse && a.axes.x == b.axes.x &&
+           a.axes.y == b.axes.y && a.axes.z == b.axes.z;
 }
 
 void CheckReadersAgree(std::string_view line) {

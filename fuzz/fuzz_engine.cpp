@@ -20,10 +20,8 @@
 namespace {
 
 bool SameFields(const CalcState& a, const CalcState& b) {
-    return a.aText == b.aText && a.bText == b.bText && a.precisionText == b.precisionText &&
-           a.resultText == b.resultText && a.angleType == b.angleType && a.onTop == b.onTop &&
-           a.precision == b.precision && a.eulerOrder == b.eulerOrder &&
-           a.scalarLast == b.scalarLast;
+    return a.aText == b.aText && a.bText == b.bText && a.resultText == b.resultText &&
+           static_cast<const CalcSettings&>(a) == b;
 }
 
 bool ReadsAsSomeKind(const std::string& text) {
@@ -46,18 +44,19 @@ CalcOp PickOperation(FuzzedDataProvider& data) {
     return static_cast<CalcOp>(data.ConsumeIntegralInRange<int>(1027, 1053));
 }
 
-// The Euler order and quaternion order, taken from the Precision text so the
-// input's layout stays as the corpus was written: mostly one of the 24
-// sequences, sometimes that text itself.
-void PickRotationForms(CalcState& state) {
+// The Euler order and quaternion order, taken from `seed` (where the input
+// once held the Precision box's text) so the input's layout stays as the
+// corpus was written: mostly one of the 24 sequences, sometimes that text
+// itself.
+void PickRotationForms(CalcState& state, const std::string& seed) {
     static constexpr const char* kOrders[] = {
         "xyz", "xzy", "yxz", "yzx", "zxy", "zyx", "xyx", "xzx", "yxy", "yzy", "zxz", "zyz",
         "XYZ", "XZY", "YXZ", "YZX", "ZXY", "ZYX", "XYX", "XZX", "YXY", "YZY", "ZXZ", "ZYZ"};
     std::size_t sum = 0;
-    for (const char c : state.precisionText) {
+    for (const char c : seed) {
         sum += static_cast<unsigned char>(c);
     }
-    state.eulerOrder = sum % 32 < 24 ? kOrders[sum % 32] : state.precisionText;
+    state.eulerOrder = sum % 32 < 24 ? kOrders[sum % 32] : seed;
     state.scalarLast = sum % 2 == 1;
 }
 
@@ -79,7 +78,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     state.precision = PickPrecision(data);
     // Four bytes each, as the corpus was written: nonzero is degrees, inverse.
     state.angleType = data.ConsumeIntegral<int>() != 0 ? AngleUnit::Degrees : AngleUnit::Radians;
-    state.onTop = data.ConsumeIntegral<int>();
+    static_cast<void>(
+        data.ConsumeIntegral<int>()); // once the window's On top setting, which no operation reads
     OperationInputs inputs;
     inputs.inverse = data.ConsumeIntegral<int>() != 0;
     int asked = 0;
@@ -91,11 +91,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
             return ReflectAxes{(axes & 1) != 0, (axes & 2) != 0, (axes & 4) != 0};
         };
     }
-    state.precisionText = data.ConsumeRandomLengthString(16);
+    const std::string formsSeed = data.ConsumeRandomLengthString(16);
     state.resultText = data.ConsumeRandomLengthString(64);
     state.aText = data.ConsumeRandomLengthString(512);
     state.bText = data.ConsumeRemainingBytesAsString();
-    PickRotationForms(state);
+    PickRotationForms(state, formsSeed);
 
     const CalcState before = state;
     const bool failed = RunOperation(op, state, inputs).has_value();

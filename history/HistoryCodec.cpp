@@ -1,5 +1,9 @@
 #include "history/HistoryCodec.h"
 
+#include "engine/RequestFields.h"
+
+#include <algorithm>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 
 using Json = nlohmann::ordered_json;
@@ -7,26 +11,51 @@ using Json = nlohmann::ordered_json;
 std::string EncodeHistoryEntry(const HistoryEntry& entry) {
     Json object;
     object["time"] = entry.time;
-    object["op"] = entry.op;
-    object["a"] = entry.a;
-    if (entry.b) {
-        object["b"] = *entry.b;
-    }
-    object["precision"] = entry.precision;
-    if (entry.angleUnit) {
-        object["degrees"] = *entry.angleUnit == AngleUnit::Degrees;
-    }
-    if (entry.inverse) {
-        object["inverse"] = *entry.inverse;
-    }
-    if (entry.axes) {
-        object["axes"] = *entry.axes;
-    }
-    if (entry.order) {
-        object["order"] = *entry.order;
-    }
-    if (entry.scalarLast) {
-        object["scalar_last"] = *entry.scalarLast;
+    // The request's fields under the keys the batch reads, each when the
+    // entry names it.
+    for (const RequestFieldRow& row : kRequestFields) {
+        const std::string key(row.key);
+        switch (row.field) {
+        case RequestField::Op:
+            object[key] = entry.op;
+            break;
+        case RequestField::A:
+            object[key] = entry.a;
+            break;
+        case RequestField::B:
+            if (entry.b) {
+                object[key] = *entry.b;
+            }
+            break;
+        case RequestField::Precision:
+            object[key] = entry.precision;
+            break;
+        case RequestField::Degrees:
+            if (entry.angleUnit) {
+                object[key] = *entry.angleUnit == AngleUnit::Degrees;
+            }
+            break;
+        case RequestField::Inverse:
+            if (entry.inverse) {
+                object[key] = *entry.inverse;
+            }
+            break;
+        case RequestField::Axes:
+            if (entry.axes) {
+                object[key] = *entry.axes;
+            }
+            break;
+        case RequestField::Order:
+            if (entry.order) {
+                object[key] = *entry.order;
+            }
+            break;
+        case RequestField::ScalarLast:
+            if (entry.scalarLast) {
+                object[key] = *entry.scalarLast;
+            }
+            break;
+        }
     }
     object["result"] = entry.result;
     // Replace, not throw: a stray byte in an operand must not cost the entry.
@@ -35,9 +64,22 @@ std::string EncodeHistoryEntry(const HistoryEntry& entry) {
 
 namespace {
 
+// Whether `value` is of the field type `type`.
+bool IsOfType(const Json& value, FieldType type) {
+    switch (type) {
+    case FieldType::String:
+        return value.is_string();
+    case FieldType::Integer:
+        return value.is_number_integer();
+    case FieldType::Boolean:
+        return value.is_boolean();
+    }
+    return false;
+}
+
 // The string field `name`, when `object` has it as a string.
-bool ReadString(const Json& object, const char* name, std::string& out) {
-    const auto it = object.find(name);
+bool ReadString(const Json& object, std::string_view name, std::string& out) {
+    const auto it = object.find(std::string(name));
     if (it == object.end() || !it->is_string()) {
         return false;
     }
@@ -45,20 +87,69 @@ bool ReadString(const Json& object, const char* name, std::string& out) {
     return true;
 }
 
-// The optional field `name` into `out`: left empty when absent; false when
-// present but not of the type `isType` tests for.
+// The optional field `row` into `out`: left empty when absent; false when
+// present but not of its type.
 template <typename T>
-bool ReadOptional(const Json& object, const char* name, bool (Json::*isType)() const noexcept,
-                  std::optional<T>& out) {
-    const auto it = object.find(name);
+bool ReadOptional(const Json& object, const RequestFieldRow& row, std::optional<T>& out) {
+    const auto it = object.find(std::string(row.key));
     if (it == object.end()) {
         return true;
     }
-    if (!((*it).*isType)()) {
+    if (!IsOfType(*it, row.type)) {
         return false;
     }
     out = it->get<T>();
     return true;
+}
+
+// The precision, taken within the Precision box's range, as the entry was
+// recorded: a precision outside it, written by hand, would otherwise be given
+// back to the window, shown there as 9 or 0 and kept on in every later entry.
+bool ReadPrecision(const Json& object, std::string_view name, int& out) {
+    const auto precision = object.find(std::string(name));
+    if (precision == object.end() || !precision->is_number_integer()) {
+        return false;
+    }
+    const auto wide = precision->is_number_unsigned()
+                          ? static_cast<long long>(
+                                std::min<std::uint64_t>(precision->get<std::uint64_t>(), INT64_MAX))
+                          : precision->get<std::int64_t>();
+    out = static_cast<int>(std::clamp<long long>(wide, kLowestPrecision, kHighestPrecision));
+    return true;
+}
+
+// The request's field `row` into `entry`; false when it is missing but
+// needed, or of the wrong type.
+bool ReadField(const Json& object, const RequestFieldRow& row, HistoryEntry& entry) {
+    switch (row.field) {
+    case RequestField::Op:
+        return ReadString(object, row.key, entry.op);
+    case RequestField::A:
+        return ReadString(object, row.key, entry.a);
+    case RequestField::B:
+        return ReadOptional(object, row, entry.b);
+    case RequestField::Precision:
+        return ReadPrecision(object, row.key, entry.precision);
+    case RequestField::Degrees: {
+        std::optional<bool> degrees;
+        if (!ReadOptional(object, row, degrees)) {
+            return false;
+        }
+        if (degrees) {
+            entry.angleUnit = *degrees ? AngleUnit::Degrees : AngleUnit::Radians;
+        }
+        return true;
+    }
+    case RequestField::Inverse:
+        return ReadOptional(object, row, entry.inverse);
+    case RequestField::Axes:
+        return ReadOptional(object, row, entry.axes);
+    case RequestField::Order:
+        return ReadOptional(object, row, entry.order);
+    case RequestField::ScalarLast:
+        return ReadOptional(object, row, entry.scalarLast);
+    }
+    return false;
 }
 
 } // namespace
@@ -69,34 +160,13 @@ std::optional<HistoryEntry> DecodeHistoryEntry(std::string_view text) {
         return std::nullopt;
     }
     HistoryEntry entry;
-    if (!ReadString(object, "time", entry.time) || !ReadString(object, "op", entry.op) ||
-        !ReadString(object, "a", entry.a) || !ReadString(object, "result", entry.result)) {
+    if (!ReadString(object, "time", entry.time) || !ReadString(object, "result", entry.result)) {
         return std::nullopt;
     }
-    const auto precision = object.find("precision");
-    if (precision == object.end() || !precision->is_number_integer()) {
-        return std::nullopt;
-    }
-    // Taken within the Precision box's range, as the entry was recorded: a
-    // precision outside it, written by hand, would otherwise be given back to
-    // the window, shown there as 9 or 0 and kept on in every later entry.
-    const auto wide = precision->is_number_unsigned()
-                          ? static_cast<long long>(
-                                std::min<std::uint64_t>(precision->get<std::uint64_t>(), INT64_MAX))
-                          : precision->get<std::int64_t>();
-    entry.precision =
-        static_cast<int>(std::clamp<long long>(wide, kLowestPrecision, kHighestPrecision));
-    std::optional<bool> degrees;
-    if (!ReadOptional(object, "b", &Json::is_string, entry.b) ||
-        !ReadOptional(object, "degrees", &Json::is_boolean, degrees) ||
-        !ReadOptional(object, "inverse", &Json::is_boolean, entry.inverse) ||
-        !ReadOptional(object, "axes", &Json::is_string, entry.axes) ||
-        !ReadOptional(object, "order", &Json::is_string, entry.order) ||
-        !ReadOptional(object, "scalar_last", &Json::is_boolean, entry.scalarLast)) {
-        return std::nullopt;
-    }
-    if (degrees) {
-        entry.angleUnit = *degrees ? AngleUnit::Degrees : AngleUnit::Radians;
+    for (const RequestFieldRow& row : kRequestFields) {
+        if (!ReadField(object, row, entry)) {
+            return std::nullopt;
+        }
     }
     entry.line = std::string(text);
     return entry;

@@ -1,12 +1,13 @@
-// The history file's line format: one JSON object a line, with the field
-// names of turnwise-calc's batch requests, so a line can be fed back to
-// `turnwise-calc --batch` (which ignores "time" and "result"):
+// The history file's line format: one JSON object a line, with the fields of
+// turnwise-calc's batch requests (the request field table's keys and types),
+// so a line can be fed back to `turnwise-calc --batch` (which ignores "time"
+// and "result"):
 //
 //   {"time":"2024-05-01T10:15:00.123Z","op":"sin","a":"30","precision":2,
 //    "degrees":true,"inverse":false,"result":"0.5"}
 //
-// "b" is there when the operation read B, "degrees" when the angle unit
-// mattered, "inverse" for Sin, Cos and Tan, "axes" for Reflect.
+// "b" is there when the operation read B, and each setting but the precision
+// when the operation reads it.
 #pragma once
 
 #include "history/HistoryEntry.h"

@@ -8,37 +8,6 @@
 #include <cstdio>
 #include <ctime>
 
-SettingsUsed SettingsUsedBy(CalcOp op) {
-    SettingsUsed used;
-    switch (op) {
-    case CalcOp::Angle:
-    case CalcOp::Convert:
-        used.angleUnit = true;
-        break;
-    case CalcOp::Sin:
-    case CalcOp::Cos:
-    case CalcOp::Tan:
-        used.angleUnit = true;
-        used.inverse = true;
-        break;
-    case CalcOp::Reflect:
-        used.reflectAxes = true;
-        break;
-    case CalcOp::Euler:
-    case CalcOp::FromEuler:
-        used.angleUnit = true;
-        used.eulerOrder = true;
-        break;
-    case CalcOp::Quaternion:
-    case CalcOp::FromQuaternion:
-        used.scalarLast = true;
-        break;
-    default:
-        break;
-    }
-    return used;
-}
-
 namespace {
 
 std::string AxesLetters(const ReflectAxes& axes) {
@@ -67,7 +36,6 @@ std::string DisplayName(const std::string& name) {
     return shown;
 }
 
-constexpr int kDefaultPrecision = 2;
 constexpr const char* kGap = "   ";
 
 } // namespace
@@ -88,7 +56,7 @@ HistoryEntry MakeHistoryEntry(CalcOp op, bool inverse, const CalcState& state,
     // never sets a precision the box cannot show. Above 9 formats as 9; below
     // 0 (only a hand-written setting gives it) is kept as 0.
     entry.precision = std::clamp(state.precision, kLowestPrecision, kHighestPrecision);
-    const SettingsUsed used = SettingsUsedBy(op);
+    const SettingsRead used = description != nullptr ? description->reads : SettingsRead{};
     if (used.angleUnit) {
         entry.angleUnit = state.angleType;
     }

@@ -11,31 +11,19 @@
 #include <optional>
 #include <string>
 
-// The settings an operation's result depended on. Precision shapes every
-// result; the others only the operations that read them. A setting added to
-// the window gets a flag here and a row in SettingsUsedBy.
-struct SettingsUsed {
-    bool precision = true;
-    bool angleUnit = false;   // Angle, Sin, Cos, Tan, Convert
-    bool inverse = false;     // Sin, Cos, Tan
-    bool reflectAxes = false; // Reflect
-    bool eulerOrder = false;  // Euler, From Euler
-    bool scalarLast = false;  // Quaternion, From quaternion
-};
-
-SettingsUsed SettingsUsedBy(CalcOp op);
-
 struct HistoryEntry {
-    std::string time;                   // UTC, "2024-05-01T10:15:00.123Z"
-    std::string op;                     // the command-line name: "cross", "sin"
-    std::string a;                      // A's text
-    std::optional<std::string> b;       // B's text, when the operation reads B
-    int precision = 2;                  // 0 to 9, as the Precision box offers
-    std::optional<AngleUnit> angleUnit; // when the result depended on it
-    std::optional<bool> inverse;        // Sin, Cos, Tan
-    std::optional<std::string> axes;    // Reflect: the letters of the negated axes
-    std::optional<std::string> order;   // Euler, From Euler: the Euler sequence
-    std::optional<bool> scalarLast;     // Quaternion, From quaternion
+    std::string time;                  // UTC, "2024-05-01T10:15:00.123Z"
+    std::string op;                    // the command-line name: "cross", "sin"
+    std::string a;                     // A's text
+    std::optional<std::string> b;      // B's text, when the operation reads B
+    int precision = kDefaultPrecision; // 0 to 9, as the Precision box offers
+    // The other settings, each named only when the result depended on it (the
+    // operation table's `reads`).
+    std::optional<AngleUnit> angleUnit;
+    std::optional<bool> inverse;
+    std::optional<std::string> axes;  // the letters of the axes Reflect negated
+    std::optional<std::string> order; // the Euler sequence
+    std::optional<bool> scalarLast;
     std::string result;
     // The entry's line as stored, without its line break; rewriting the file
     // keeps a read entry's bytes as they were, fields of later versions and all.

@@ -51,7 +51,7 @@ CTurnwiseDlg::CTurnwiseDlg(QWidget* parent)
       m_icon(tw::PictureIcon(QString::fromUtf8(res::kIconApplication))),
       m_tips(
           {MainWindowTooltips().begin(), MainWindowTooltips().end()},
-          [this] { return m_state.onTop != 0; },
+          [this] { return m_onTop != 0; },
           // Always on top's tip follows the button as it is now: the
           // controls are exchanged first.
           [this] { UpdateData(true); }) {
@@ -84,13 +84,13 @@ void CTurnwiseDlg::SetSettings(int precision, int angleType, int onTop) {
     m_state.precision = precision;
     m_angleType = angleType;
     m_state.angleType = AngleUnitOfIndex(angleType);
-    m_state.onTop = onTop != 0 ? 1 : 0;
+    m_onTop = onTop != 0 ? 1 : 0;
 }
 
 void CTurnwiseDlg::GetSettings(int& precision, int& angleType, int& onTop) const {
     precision = m_state.precision;
     angleType = m_angleType;
-    onTop = m_state.onTop;
+    onTop = m_onTop;
 }
 
 void CTurnwiseDlg::SetFormSettings(const std::string& eulerOrder, bool scalarLast) {
@@ -122,11 +122,11 @@ void CTurnwiseDlg::DoDataExchange(tw::DataExchange& exchange) {
     exchange.Control(kTabs, m_tab);
     exchange.Text(kInputA, m_state.aText);
     exchange.Text(kInputB, m_state.bText);
-    exchange.Text(kPrecision, m_state.precisionText);
+    exchange.Text(kPrecision, m_precisionText);
     exchange.Text(kResult, m_state.resultText);
     exchange.Radio(kRadians, m_angleType);
     m_state.angleType = AngleUnitOfIndex(m_angleType);
-    exchange.Check(kOnTop, m_state.onTop);
+    exchange.Check(kOnTop, m_onTop);
     ExchangeFormsPage(exchange.IsSaving());
 }
 
@@ -183,7 +183,7 @@ bool CTurnwiseDlg::OnInitDialog() {
     spin->SetRange(kLowestPrecision, kHighestPrecision);
     spin->SetPos(m_state.precision); // the box shows the precision limited to 0..9
     GetDlgItem(kPrecision)->installEventFilter(this);
-    m_state.precisionText = std::to_string(m_state.precision); // the stored value, not limited
+    m_precisionText = std::to_string(m_state.precision); // the stored value, not limited
 
     m_pageTabs.SetUp(m_tab);
     m_pagesSetUp = true;
@@ -311,7 +311,7 @@ void CTurnwiseDlg::OnHistory() {
 
 void CTurnwiseDlg::ApplyStacking() {
     Qt::WindowFlags flags = windowFlags();
-    flags.setFlag(Qt::WindowStaysOnTopHint, m_state.onTop != 0);
+    flags.setFlag(Qt::WindowStaysOnTopHint, m_onTop != 0);
     if (flags != windowFlags()) {
         // setWindowFlags would re-create the native window, hiding it, and a
         // hidden dialog leaves its modal loop: tell the window system instead.

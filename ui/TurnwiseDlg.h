@@ -58,6 +58,8 @@ public:
 
     // The window's calculator fields, as of the last exchange.
     const CalcState& State() const { return m_state; }
+    // The Precision box's text, as of the last exchange; no operation reads it.
+    const std::string& PrecisionText() const { return m_precisionText; }
 
     // The 3D view window, built when first opened (F3, or "3D view" in the
     // window's menu).
@@ -105,6 +107,8 @@ private:
     // The Radians/Degrees radio index as exchanged and stored (0 radians,
     // 1 degrees, -1 neither checked); state.angleType follows it.
     int m_angleType = 0;
+    std::string m_precisionText; // the Precision box's text as exchanged
+    int m_onTop = 0;             // 0 or 1: Always on top as exchanged and stored
     QFont m_fixedFont;
     QIcon m_icon;
     COperandEdit* m_editB = nullptr;

@@ -37,8 +37,8 @@ TEST_P(ParsesRequest, WithTheseFields) {
     EXPECT_EQ(r.op->code, c.op);
     EXPECT_EQ(r.a, c.a);
     EXPECT_EQ(r.b, c.b);
-    EXPECT_EQ(r.precision, c.precision);
-    EXPECT_EQ(r.degrees, c.degrees);
+    EXPECT_EQ(r.settings.precision, c.precision);
+    EXPECT_EQ(r.settings.angleType == AngleUnit::Degrees, c.degrees);
     EXPECT_EQ(r.inverse, c.inverse);
     EXPECT_EQ(r.axes.x, c.axes.x);
     EXPECT_EQ(r.axes.y, c.axes.y);
@@ -231,17 +231,17 @@ TEST(CalcArguments, BatchHelpAndVersion) {
 TEST(CalcArgumentForms, TakeTheEulerOrderAndTheScalarLast) {
     const Command plain = Parse({"euler", "1 0 0 1"});
     ASSERT_TRUE(std::holds_alternative<CalcRequest>(plain));
-    EXPECT_EQ(std::get<CalcRequest>(plain).order, "xyz");
-    EXPECT_FALSE(std::get<CalcRequest>(plain).scalarLast);
+    EXPECT_EQ(std::get<CalcRequest>(plain).settings.eulerOrder, "xyz");
+    EXPECT_FALSE(std::get<CalcRequest>(plain).settings.scalarLast);
     const Command chosen = Parse({"from-euler", "--order", "ZXZ", "1 2 3", "--scalar-last"});
     ASSERT_TRUE(std::holds_alternative<CalcRequest>(chosen));
     EXPECT_EQ(std::get<CalcRequest>(chosen).op->code, CalcOp::FromEuler);
     EXPECT_EQ(std::get<CalcRequest>(chosen).a, "1 2 3");
-    EXPECT_EQ(std::get<CalcRequest>(chosen).order, "ZXZ");
-    EXPECT_TRUE(std::get<CalcRequest>(chosen).scalarLast);
+    EXPECT_EQ(std::get<CalcRequest>(chosen).settings.eulerOrder, "ZXZ");
+    EXPECT_TRUE(std::get<CalcRequest>(chosen).settings.scalarLast);
     const Command inline_ = Parse({"--order=yxy", "euler", "1 0 0 1"});
     ASSERT_TRUE(std::holds_alternative<CalcRequest>(inline_));
-    EXPECT_EQ(std::get<CalcRequest>(inline_).order, "yxy");
+    EXPECT_EQ(std::get<CalcRequest>(inline_).settings.eulerOrder, "yxy");
 }
 
 TEST(CalcArguments, HistoryWithItsOptionsInAnyOrder) {

@@ -63,9 +63,10 @@ std::string Describe(const BatchRequestFields& fields) {
     const CalcRequest& r = fields.Request();
     text << "sawOp " << fields.SawOp() << " op "
          << (r.op != nullptr ? std::string(r.op->name) : "(none)") << " a [" << r.a << "] b ["
-         << r.b << "] precision " << r.precision << " degrees " << r.degrees << " inverse "
-         << r.inverse << " axes " << r.axes.x << r.axes.y << r.axes.z << " order " << r.order
-         << " scalar_last " << r.scalarLast;
+         << r.b << "] precision " << r.settings.precision << " degrees "
+         << (r.settings.angleType == AngleUnit::Degrees) << " inverse " << r.inverse << " axes "
+         << r.axes.x << r.axes.y << r.axes.z << " order " << r.settings.eulerOrder
+         << " scalar_last " << r.settings.scalarLast;
     return text.str();
 }
 

@@ -2,6 +2,7 @@
 #include "ModalDriver.h"
 #include "RequestSink.h"
 
+#include "tests/OperationCatalogue.h"
 #include "ui/dialogs/FormsPage.h"
 #include "ui/dialogs/RotationPage.h"
 #include "ui/dialogs/ScalarPage.h"
@@ -11,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHelpEvent>
+#include <QPushButton>
 #include <QTest>
 #include <QToolTip>
 #include <cctype>
@@ -123,6 +125,40 @@ TEST(PageButtons, EachClickAsksForItsOperationAfterTheHandlerReturns) {
         ASSERT_EQ(requests.size(), 1u);
         EXPECT_EQ(static_cast<int>(requests[0].op), c.code);
         EXPECT_EQ(requests[0].inverse, c.inverse);
+    }
+}
+
+bool OnPage(const catalogue::OnPages& pages, Page page) {
+    switch (page) {
+    case Page::Vectors:
+        return pages.vectors;
+    case Page::Scalars:
+        return pages.scalars;
+    case Page::Rotations:
+        return pages.rotations;
+    case Page::Forms:
+        return pages.forms;
+    }
+    return false;
+}
+
+// Every push button of each page is clicked: each operation is asked for on
+// exactly the pages the catalogue gives it.
+TEST(PageButtons, EachOperationHasItsButtonOnItsPages) {
+    fixture::RequestSink mainWindow;
+    for (const Page page : {Page::Vectors, Page::Scalars, Page::Rotations, Page::Forms}) {
+        SCOPED_TRACE(Name(page));
+        PageHost host(page, mainWindow);
+        std::set<CalcOp> asked;
+        for (QPushButton* button : host.Get().findChildren<QPushButton*>()) {
+            button->click();
+            for (const fixture::Request& request : mainWindow.Deliver()) {
+                asked.insert(request.op);
+            }
+        }
+        for (const catalogue::OperationRow& row : catalogue::kOperations) {
+            EXPECT_EQ(asked.count(row.code) != 0, OnPage(row.pages, page)) << row.name;
+        }
     }
 }
 

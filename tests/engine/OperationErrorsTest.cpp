@@ -36,7 +36,11 @@ TEST_P(ReportsError, WhenOperandsAreOfNoKind) {
 
 // The state comes back exactly as it went in, Result included.
 TEST_P(ReportsError, AndLeavesTheStateUntouched) {
-    CalcState state{"1 2", "x", "7", "previous result", AngleUnit::Degrees, 1, 4};
+    CalcState state{
+        {.precision = 4, .angleType = AngleUnit::Degrees, .eulerOrder = "ZXZ", .scalarLast = true},
+        "1 2",
+        "x",
+        "previous result"};
     const CalcState before = state;
     bool asked = false;
     OperationInputs inputs{true, [&] {
@@ -46,11 +50,8 @@ TEST_P(ReportsError, AndLeavesTheStateUntouched) {
     EXPECT_TRUE(RunOperation(GetParam().op, state, inputs).has_value());
     EXPECT_EQ(state.aText, before.aText);
     EXPECT_EQ(state.bText, before.bText);
-    EXPECT_EQ(state.precisionText, before.precisionText);
     EXPECT_EQ(state.resultText, before.resultText);
-    EXPECT_EQ(state.angleType, before.angleType);
-    EXPECT_EQ(state.onTop, before.onTop);
-    EXPECT_EQ(state.precision, before.precision);
+    EXPECT_EQ(static_cast<const CalcSettings&>(state), before);
     EXPECT_FALSE(asked);
 }
 

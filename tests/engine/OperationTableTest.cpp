@@ -1,44 +1,32 @@
 // The operation table as other code sees it: the codes, the command-line
-// names and the accepted kinds in words.
+// names, help ids and pages, the settings each reads, and the accepted kinds
+// in words.
 #include "engine/OperationTable.h"
+#include "tests/OperationCatalogue.h"
 
 #include <climits>
 #include <gtest/gtest.h>
 
 namespace {
 
-TEST(EngineOperationTable, NamesEveryCodeOnce) {
-    const std::pair<const char*, CalcOp> names[] = {{"add", CalcOp::Add},
-                                                    {"subtract", CalcOp::Subtract},
-                                                    {"multiply", CalcOp::Multiply},
-                                                    {"divide", CalcOp::Divide},
-                                                    {"dot", CalcOp::Dot},
-                                                    {"cross", CalcOp::Cross},
-                                                    {"angle", CalcOp::Angle},
-                                                    {"length", CalcOp::Length},
-                                                    {"normalise", CalcOp::Normalise},
-                                                    {"reflect", CalcOp::Reflect},
-                                                    {"sin", CalcOp::Sin},
-                                                    {"cos", CalcOp::Cos},
-                                                    {"tan", CalcOp::Tan},
-                                                    {"invert", CalcOp::InvertRotation},
-                                                    {"rotate", CalcOp::RotateVector},
-                                                    {"convert", CalcOp::Convert},
-                                                    {"pi", CalcOp::Pi},
-                                                    {"quaternion", CalcOp::Quaternion},
-                                                    {"matrix", CalcOp::Matrix},
-                                                    {"euler", CalcOp::Euler},
-                                                    {"from-quaternion", CalcOp::FromQuaternion},
-                                                    {"from-matrix", CalcOp::FromMatrix},
-                                                    {"from-euler", CalcOp::FromEuler}};
-    ASSERT_EQ(Operations().size(), std::size(names));
-    for (const auto& [name, code] : names) {
-        const OperationDescription* op = FindOperation(name);
-        ASSERT_NE(op, nullptr) << name;
-        EXPECT_EQ(op->code, code) << name;
-        EXPECT_EQ(FindOperation(code), op) << name;
-        EXPECT_EQ(static_cast<int>(code), 1029 + (op - Operations().data())) << name;
-        EXPECT_NE(op->compute, nullptr) << name;
+// The table against the catalogue, row for row in code order: a row added,
+// dropped or changed in one and not the other fails here.
+TEST(EngineOperationTable, MatchesTheCatalogue) {
+    ASSERT_EQ(Operations().size(), std::size(catalogue::kOperations));
+    const int firstCode = static_cast<int>(Operations().front().code);
+    for (std::size_t i = 0; i < std::size(catalogue::kOperations); ++i) {
+        const catalogue::OperationRow& row = catalogue::kOperations[i];
+        SCOPED_TRACE(row.name);
+        const OperationDescription* op = FindOperation(row.name);
+        ASSERT_NE(op, nullptr);
+        EXPECT_EQ(op, &Operations()[i]);
+        EXPECT_EQ(op->code, row.code);
+        EXPECT_EQ(static_cast<int>(row.code), firstCode + static_cast<int>(i));
+        EXPECT_EQ(FindOperation(row.code), op);
+        EXPECT_EQ(op->helpId, row.helpId);
+        EXPECT_EQ(op->helpPage, row.helpPage);
+        EXPECT_EQ(op->reads, row.reads);
+        EXPECT_NE(op->compute, nullptr);
     }
 }
 
@@ -46,9 +34,12 @@ TEST(EngineOperationTable, RefusesUnknownNamesAndCodes) {
     for (const char* name : {"", "Add", "normalize", "inverse", "pi "}) {
         EXPECT_EQ(FindOperation(std::string_view(name)), nullptr) << name;
     }
-    // Any int may arrive as a code; the lowest ones must not overflow on the
-    // way to the table index (the sanitizer build reports that).
-    for (int code : {1028, 1052, 0, -1, INT_MIN, INT_MIN + 1028, INT_MAX}) {
+    // The codes just outside the table, and any int that may arrive as a
+    // code: the lowest ones must not overflow on the way to the table index
+    // (the sanitizer build reports that).
+    const int before = static_cast<int>(Operations().front().code) - 1;
+    const int after = static_cast<int>(Operations().back().code) + 1;
+    for (int code : {before, after, 0, -1, INT_MIN, INT_MIN + before + 1, INT_MAX}) {
         EXPECT_EQ(FindOperation(static_cast<CalcOp>(code)), nullptr) << code;
     }
 }

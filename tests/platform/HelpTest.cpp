@@ -1,10 +1,12 @@
 #include "platform/Help.h"
 #include "QtTestApp.h"
 #include "res/help/HelpTopics.h"
+#include "tests/OperationCatalogue.h"
 
 #include <QFile>
 #include <QPointer>
 #include <QTextBrowser>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <set>
@@ -21,11 +23,10 @@ protected:
 
 TEST_F(HelpTest, EveryContextHasItsOwnShippedPage) {
     std::vector<std::uint32_t> contexts = {0x20066};
-    for (int id = 3000; id <= 3014; ++id) {
-        contexts.push_back(tw::HelpContextForMessage(id));
-    }
-    for (int id = 3024; id <= 3030; ++id) {
-        contexts.push_back(tw::HelpContextForMessage(id));
+    for (const catalogue::OperationRow& row : catalogue::kOperations) {
+        if (row.helpId != 0) {
+            contexts.push_back(tw::HelpContextForMessage(row.helpId));
+        }
     }
     std::set<QString> pages;
     for (std::uint32_t context : contexts) {
@@ -41,8 +42,12 @@ TEST_F(HelpTest, EveryContextHasItsOwnShippedPage) {
 TEST_F(HelpTest, HookSeesTheTopicAndUnknownContextsOpenTheContents) {
     std::vector<std::pair<std::uint32_t, QString>> opened;
     tw::SetHelpHook([&](std::uint32_t c, const QString& r) { opened.emplace_back(c, r); });
-    tw::ShowHelp(0x30000 + 3024);
-    tw::ShowHelp(0x30000 + 3015); // no such topic
+    int unknownId = 0; // one past the highest help id: no such topic
+    for (const catalogue::OperationRow& row : catalogue::kOperations) {
+        unknownId = std::max(unknownId, row.helpId + 1);
+    }
+    tw::ShowHelp(tw::HelpContextForMessage(3024));
+    tw::ShowHelp(tw::HelpContextForMessage(unknownId));
     tw::SetHelpHook({});
     ASSERT_EQ(opened.size(), 2u);
     EXPECT_EQ(opened[0].second, QStringLiteral(":/help/op-convert.html"));

@@ -6,6 +6,7 @@
 #include "engine/OperationTable.h"
 #include "platform/Help.h"
 #include "res/help/HelpTopics.h"
+#include "tests/OperationCatalogue.h"
 
 #include <QDir>
 #include <QFile>
@@ -40,6 +41,12 @@ std::vector<QString> References(const QString& html) {
         references.push_back(match.captured(1));
     }
     return references;
+}
+
+// The resource of the help page `page`, e.g. "op-add.html".
+QString HelpResource(std::string_view page) {
+    return QStringLiteral(":/help/") +
+           QString::fromUtf8(page.data(), static_cast<qsizetype>(page.size()));
 }
 
 QStringList ShippedPages() {
@@ -93,49 +100,12 @@ TEST_F(HelpPagesTest, LinksStayInsideTheGuideAndEveryPageReachesTheContents) {
     }
 }
 
-// The page of each operation, as the Help button of its error box opens it
-// (Pi has no error box, so the contents link to it directly).
-struct OperationPage {
-    const char* page;
-    CalcOp op;
-};
-
-constexpr OperationPage kOperationPages[] = {
-    {"op-add.html", CalcOp::Add},
-    {"op-subtract.html", CalcOp::Subtract},
-    {"op-multiply.html", CalcOp::Multiply},
-    {"op-divide.html", CalcOp::Divide},
-    {"op-dot.html", CalcOp::Dot},
-    {"op-cross.html", CalcOp::Cross},
-    {"op-angle.html", CalcOp::Angle},
-    {"op-normalise.html", CalcOp::Normalise},
-    {"op-reflect.html", CalcOp::Reflect},
-    {"op-length.html", CalcOp::Length},
-    {"op-sin.html", CalcOp::Sin},
-    {"op-cos.html", CalcOp::Cos},
-    {"op-tan.html", CalcOp::Tan},
-    {"op-invert.html", CalcOp::InvertRotation},
-    {"op-rotate-vector.html", CalcOp::RotateVector},
-    {"op-convert.html", CalcOp::Convert},
-    {"op-pi.html", CalcOp::Pi},
-    {"op-quaternion.html", CalcOp::Quaternion},
-    {"op-matrix.html", CalcOp::Matrix},
-    {"op-euler.html", CalcOp::Euler},
-    {"op-from-quaternion.html", CalcOp::FromQuaternion},
-    {"op-from-matrix.html", CalcOp::FromMatrix},
-    {"op-from-euler.html", CalcOp::FromEuler},
-};
-
-// The operation table names each operation's page, and the help topic table
-// is built from it: these are the pages it must name.
-TEST(HelpPagesOfOperations, AreTheOnesTheOperationTableNames) {
-    ASSERT_EQ(std::size(kOperationPages), Operations().size());
-    for (const OperationPage& page : kOperationPages) {
-        const OperationDescription* op = FindOperation(page.op);
-        ASSERT_NE(op, nullptr) << page.page;
-        EXPECT_EQ(op->helpPage, page.page);
-        EXPECT_TRUE(QFile::exists(QStringLiteral(":/help/") + QLatin1String(page.page)))
-            << page.page;
+// Each operation's page, as the Help button of its error box opens it (Pi
+// has no error box, so the contents link to it directly), is shipped; that
+// the operation table names these pages is the engine's test.
+TEST(HelpPagesOfOperations, AreShipped) {
+    for (const catalogue::OperationRow& row : catalogue::kOperations) {
+        EXPECT_TRUE(QFile::exists(HelpResource(row.helpPage))) << row.name;
     }
 }
 
@@ -202,16 +172,15 @@ std::string Compute(CalcOp op, const Example& example) {
 }
 
 TEST(HelpExamplesTest, EveryWorkedExampleIsWhatTheCalculatorGives) {
-    for (const OperationPage& page : kOperationPages) {
-        SCOPED_TRACE(page.page);
-        const std::vector<Example> examples =
-            Examples(ReadResource(QStringLiteral(":/help/") + QLatin1String(page.page)));
+    for (const catalogue::OperationRow& row : catalogue::kOperations) {
+        SCOPED_TRACE(row.helpPage);
+        const std::vector<Example> examples = Examples(ReadResource(HelpResource(row.helpPage)));
         EXPECT_FALSE(examples.empty()) << "no worked example";
         for (const Example& example : examples) {
             SCOPED_TRACE(testing::Message()
                          << "A '" << example.a.toStdString() << "' B '" << example.b.toStdString()
                          << "' " << example.settings.toStdString());
-            EXPECT_EQ(Compute(page.op, example), example.result.toStdString());
+            EXPECT_EQ(Compute(row.code, example), example.result.toStdString());
         }
     }
 }

@@ -112,7 +112,7 @@ TEST_F(MainWindowTest, AStoredPrecisionAboveNineGivesNineFiguresUntilTheBoxIsLef
     Open([&] {
         Post(CalcOp::Pi);
         EXPECT_EQ(Text(kResult), "3.141592654");
-        EXPECT_EQ(window.State().precisionText, "9"); // the first exchange read the box
+        EXPECT_EQ(window.PrecisionText(), "9"); // the first exchange read the box
     });
     int precision = 0, angleType = 0, onTop = 0;
     window.GetSettings(precision, angleType, onTop);

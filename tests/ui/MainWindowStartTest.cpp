@@ -43,7 +43,7 @@ TEST_F(MainWindowTest, OpensShowingTheStoredSettings) {
             auto edit = [&](int id) { return w.GetDlgItemAs<QLineEdit>(id); };
             auto button = [&](int id) { return w.GetDlgItemAs<QAbstractButton>(id); };
             EXPECT_EQ(edit(kPrecision)->text(), c.precisionBox);
-            EXPECT_EQ(w.State().precisionText, c.precisionText);
+            EXPECT_EQ(w.PrecisionText(), c.precisionText);
             EXPECT_EQ(button(kRadians)->isChecked(), c.radians);
             EXPECT_EQ(button(kDegrees)->isChecked(), c.degrees);
             EXPECT_EQ(button(kOnTop)->isChecked(), c.onTopDown);

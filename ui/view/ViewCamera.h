@@ -3,6 +3,8 @@
 // ever comes behind the camera. Projects scene points to a viewport.
 #pragma once
 
+#include "ui/view/ViewSettings.h"
+
 #include <QMatrix4x4>
 #include <QPointF>
 #include <QSizeF>
@@ -11,9 +13,9 @@
 
 class ViewCamera {
 public:
-    static constexpr float kDefaultYaw = -30.0F;  // degrees about y, from +z towards +x
-    static constexpr float kDefaultPitch = 25.0F; // degrees above the ground plane
-    static constexpr float kDefaultZoom = 1.0F;
+    static constexpr float kDefaultYaw = static_cast<float>(kDefaultViewYaw);
+    static constexpr float kDefaultPitch = static_cast<float>(kDefaultViewPitch);
+    static constexpr float kDefaultZoom = static_cast<float>(kDefaultViewZoom) / 100.0F;
     static constexpr float kMaxPitch = 89.0F;
     static constexpr float kMinZoom = 0.1F;
     static constexpr float kMaxZoom = 100.0F;

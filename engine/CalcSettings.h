@@ -1,0 +1,30 @@
+// The settings a calculation reads besides its operands, each with its one
+// default: the engine's state holds them, and the command line's request,
+// the history's entries and the window's stored settings start from them.
+#pragma once
+
+#include "engine/AngleUnits.h"
+
+#include <string>
+#include <string_view>
+
+// The Euler sequence a calculator starts with.
+inline constexpr std::string_view kDefaultEulerOrder = "xyz";
+
+// Figures after the point a calculator starts with.
+inline constexpr int kDefaultPrecision = 2;
+
+// The precisions the window's Precision box offers, in figures after the
+// point. Formatting takes any int (above 9 as 9, below 0 as the integer part
+// cut off); the history keeps and gives back precisions within these.
+inline constexpr int kLowestPrecision = 0;
+inline constexpr int kHighestPrecision = 9;
+
+struct CalcSettings {
+    int precision = kDefaultPrecision;          // figures after the point in every result
+    AngleUnit angleType = AngleUnit::Radians;   // of Angle, the scalar functions and Euler angles
+    std::string eulerOrder{kDefaultEulerOrder}; // the Euler sequence of Euler and From Euler
+    bool scalarLast = false;                    // quaternions written x y z w instead of w x y z
+
+    bool operator==(const CalcSettings&) const = default;
+};

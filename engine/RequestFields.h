@@ -1,0 +1,87 @@
+// The fields of a calculation request, as the command line's options, its
+// batch requests and the history's lines name them: each field's JSON key,
+// command-line option, the type of its value and, for a setting, the
+// operations that read it. The batch reader, the argument parser and the
+// history's codec all read this table, so a history line fed back to the
+// batch reads as the calculation that was recorded.
+#pragma once
+
+#include "engine/Engine.h"
+#include "engine/OperationTable.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+#include <optional>
+#include <string_view>
+
+enum class RequestField : std::uint8_t {
+    Op,
+    A,
+    B,
+    Precision,
+    Degrees,
+    Inverse,
+    Axes,
+    Order,
+    ScalarLast,
+};
+
+// The type of a field's JSON value. Null, a fraction, an array or an object
+// is none of them.
+enum class FieldType : std::uint8_t { String, Integer, Boolean };
+
+struct RequestFieldRow {
+    RequestField field;
+    std::string_view key;    // the JSON key
+    std::string_view option; // the command-line option; empty for the op and the operands
+    FieldType type;
+    // The operations that read it, for a setting only some do; null for the
+    // op, the operands and the precision (every operation reads it).
+    bool SettingsRead::*readBy = nullptr;
+};
+
+// Every field, in the order of RequestField: the order a history line writes
+// them in and the command line lists their options in.
+// clang-format off
+inline constexpr RequestFieldRow kRequestFields[] = {
+    {RequestField::Op, "op", "", FieldType::String},
+    {RequestField::A, "a", "", FieldType::String},
+    {RequestField::B, "b", "", FieldType::String},
+    {RequestField::Precision, "precision", "--precision", FieldType::Integer},
+    {RequestField::Degrees, "degrees", "--degrees", FieldType::Boolean, &SettingsRead::angleUnit},
+    {RequestField::Inverse, "inverse", "--inverse", FieldType::Boolean, &SettingsRead::inverse},
+    {RequestField::Axes, "axes", "--axes", FieldType::String, &SettingsRead::reflectAxes},
+    {RequestField::Order, "order", "--order", FieldType::String, &SettingsRead::eulerOrder},
+    {RequestField::ScalarLast, "scalar_last", "--scalar-last", FieldType::Boolean,
+     &SettingsRead::scalarLast},
+};
+// clang-format on
+
+constexpr const RequestFieldRow& FieldRow(RequestField field) {
+    return kRequestFields[static_cast<std::size_t>(field)];
+}
+
+constexpr bool FieldsInOrder() {
+    for (std::size_t i = 0; i < std::size(kRequestFields); ++i) {
+        if (static_cast<std::size_t>(kRequestFields[i].field) != i) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(FieldsInOrder(), "FieldRow indexes the table by field");
+
+// The values of the fields that are written as text, as the command line and
+// the batch read them.
+
+// Reads AXES, any letters from "xyz" (each may repeat; empty chooses none).
+std::optional<ReflectAxes> ParseAxes(std::string_view text);
+
+// True when `text` is one of the 24 Euler sequences: "xyz", "ZXZ", ...
+bool IsEulerOrder(std::string_view text);
+
+// Reads an optionally signed decimal integer; values beyond the range of int
+// are held at its ends, which formatting treats as any other precision above
+// 9 or below 0.
+std::optional<int> ParsePrecision(std::string_view text);
