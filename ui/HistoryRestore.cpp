@@ -2,10 +2,10 @@
 
 #include "engine/OperationTable.h"
 #include "history/VisibleText.h"
+#include "platform/TemplateDialog.h"
 #include "platform/UpDownControl.h"
 #include "res/templates/MainWindowTemplate.h"
 #include "ui/OperandEdit.h"
-#include "ui/TurnwiseDlg.h"
 #include "ui/dialogs/FormsPage.h"
 
 #include <QAbstractButton>
@@ -25,13 +25,9 @@ void PlaceText(COperandEdit& edit, const std::string& text) {
     }
 }
 
-const char* QuaternionOrder(bool scalarLast) {
-    return scalarLast ? "scalar last" : "scalar first";
-}
-
 } // namespace
 
-std::string RestoreOperands(CTurnwiseDlg& window, const HistoryEntry& entry) {
+std::string RestoreOperands(tw::TemplateDialog& window, const HistoryEntry& entry) {
     struct Placed {
         const char* name;
         COperandEdit* edit;
@@ -57,59 +53,25 @@ std::string RestoreOperands(CTurnwiseDlg& window, const HistoryEntry& entry) {
     for (const Placed& each : placed) {
         PlaceText(*each.edit, each.text);
     }
-    window.UpdateData(true);
     return {};
 }
 
-std::string SettingsDifference(CTurnwiseDlg& window, const HistoryEntry& entry) {
-    window.UpdateData(true);
-    const CalcState& now = window.State();
-    std::string text;
-    const auto add = [&text](const std::string& part) {
-        text += text.empty() ? "" : ", ";
-        text += part;
-    };
-    if (entry.angleUnit && *entry.angleUnit != now.angleType) {
-        add(*entry.angleUnit == AngleUnit::Degrees ? "degrees" : "radians");
-    }
-    if (entry.order && *entry.order != now.eulerOrder) {
-        add("order " + VisibleText(*entry.order));
-    }
-    if (entry.scalarLast && *entry.scalarLast != now.scalarLast) {
-        add(QuaternionOrder(*entry.scalarLast));
-    }
-    if (entry.precision != now.precision) {
-        add("precision " + std::to_string(entry.precision));
-    }
-    return text;
-}
-
-std::string RestoreSettings(CTurnwiseDlg& window, const HistoryEntry& entry) {
-    window.UpdateData(true);
+std::string RestoreSettings(tw::TemplateDialog& window, const HistoryEntry& entry,
+                            RestorableSettings& settings) {
     if (entry.order && CFormsPage::IndexOfEulerOrder(*entry.order) < 0) {
         return "the Euler order list has no \"" + VisibleText(*entry.order) + "\"";
     }
-    int precision = 0;
-    int angleType = 0;
-    int onTop = 0;
-    window.GetSettings(precision, angleType, onTop);
     if (entry.angleUnit) {
-        angleType = *entry.angleUnit == AngleUnit::Degrees ? 1 : 0;
-        window.GetDlgItemAs<QAbstractButton>(angleType != 0 ? kDegrees : kRadians)
+        settings.angleType = *entry.angleUnit == AngleUnit::Degrees ? 1 : 0;
+        window.GetDlgItemAs<QAbstractButton>(settings.angleType != 0 ? kDegrees : kRadians)
             ->setChecked(true);
     }
     // An entry holds a precision within the box's range; one made in memory
     // is held to it here as well.
-    precision = std::clamp(entry.precision, kLowestPrecision, kHighestPrecision);
-    window.SetSettings(precision, angleType, onTop);
+    settings.precision = std::clamp(entry.precision, kLowestPrecision, kHighestPrecision);
     // The box shows it as the window shows a stored precision at start.
-    window.GetDlgItemAs<tw::UpDownControl>(kPrecisionSpin)->SetPos(precision);
-    if (entry.order || entry.scalarLast) {
-        std::string order;
-        bool scalarLast = false;
-        window.GetFormSettings(order, scalarLast);
-        window.SetFormSettings(entry.order.value_or(order), entry.scalarLast.value_or(scalarLast));
-    }
-    window.UpdateData(true);
+    window.GetDlgItemAs<tw::UpDownControl>(kPrecisionSpin)->SetPos(settings.precision);
+    settings.eulerOrder = entry.order.value_or(settings.eulerOrder);
+    settings.scalarLast = entry.scalarLast.value_or(settings.scalarLast);
     return {};
 }

@@ -7,6 +7,7 @@
 #include "res/templates/Icons.h"
 #include "res/templates/MainWindowTemplate.h"
 #include "ui/History.h"
+#include "ui/HistoryRestore.h"
 #include "ui/HistoryWindow.h"
 #include "ui/MainWindowTooltips.h"
 #include "ui/OperandEdit.h"
@@ -305,8 +306,31 @@ void CTurnwiseDlg::OnHistory() {
     }
     if (m_historyWindow == nullptr) {
         m_historyWindow = new CHistoryWindow(*m_history, *this);
+        connect(m_historyWindow, &CHistoryWindow::restoreRequested, this,
+                &CTurnwiseDlg::OnRestoreRequested, Qt::DirectConnection);
     }
     m_historyWindow->Present();
+}
+
+void CTurnwiseDlg::OnRestoreRequested(HistoryRestoreRequest* request) {
+    const HistoryEntry& entry = *request->entry;
+    if (request->withSettings) {
+        UpdateData(true);
+        RestorableSettings settings{m_state.precision, m_angleType, m_state.eulerOrder,
+                                    m_state.scalarLast};
+        request->refused = RestoreSettings(*this, entry, settings);
+        if (request->refused.empty()) {
+            SetSettings(settings.precision, settings.angleType, m_state.onTop);
+            SetFormSettings(settings.eulerOrder, settings.scalarLast);
+            UpdateData(true);
+        }
+        return;
+    }
+    request->refused = RestoreOperands(*this, entry);
+    if (request->refused.empty()) {
+        UpdateData(true);
+        request->settingsDiffer = HistorySettingsDifference(entry, m_state);
+    }
 }
 
 void CTurnwiseDlg::ApplyStacking() {

@@ -19,6 +19,7 @@
 
 class CHistory;
 class CHistoryWindow;
+struct HistoryRestoreRequest;
 class COperandEdit;
 class QMenu;
 class QTabWidget;
@@ -92,6 +93,8 @@ private:
     void OnHelp();
     void OnAlwaysOnTop();
     void OnHistory();
+    // Gives back what the history window asks for, and answers it.
+    void OnRestoreRequested(HistoryRestoreRequest* request);
     void OnPrecisionKillFocus();
     void ApplyStacking();
     void OnView();
