@@ -131,14 +131,27 @@ void CTurnwiseDlg::DoDataExchange(tw::DataExchange& exchange) {
     ExchangeFormsPage(exchange.IsSaving());
 }
 
+void CTurnwiseDlg::OnPageBuilt(tw::TemplateDialog& built) {
+    // Queued: an operation runs after the click handler that asked for it
+    // has returned, in the order the clicks came.
+    if (auto* page = qobject_cast<COperationPage*>(&built)) {
+        connect(page, &COperationPage::operationRequested, this,
+                &CTurnwiseDlg::OnOperationRequested, Qt::QueuedConnection);
+    }
+    // The Forms page shows the choices the state holds, as given before the
+    // window opened or taken back from the history since.
+    if (dynamic_cast<CFormsPage*>(&built) != nullptr) {
+        ExchangeFormsPage(false);
+    }
+}
+
 void CTurnwiseDlg::ExchangeFormsPage(bool saving) {
     CFormsPage* forms = nullptr;
-    for (int index = 0; forms == nullptr; ++index) {
-        tw::TemplateDialog* page = m_pageTabs.Page(index);
-        if (page == nullptr) {
-            return; // the pages are not set up yet
-        }
-        forms = dynamic_cast<CFormsPage*>(page);
+    for (int index = 0; forms == nullptr && index < m_pageTabs.Count(); ++index) {
+        forms = dynamic_cast<CFormsPage*>(m_pageTabs.Page(index));
+    }
+    if (forms == nullptr) {
+        return; // not built yet: the state holds the choices until it is
     }
     if (saving) {
         forms->UpdateData(true);
@@ -186,17 +199,10 @@ bool CTurnwiseDlg::OnInitDialog() {
     GetDlgItem(kPrecision)->installEventFilter(this);
     m_state.precisionText = std::to_string(m_state.precision); // the stored value, not limited
 
-    m_pageTabs.SetUp(m_tab);
+    // Each page as it is built: the first when the window opens, the others
+    // when their tabs are first shown.
     m_pagesSetUp = true;
-    ExchangeFormsPage(false);
-    // Queued: an operation runs after the click handler that asked for it
-    // has returned, in the order the clicks came.
-    for (int index = 0; tw::TemplateDialog* each = m_pageTabs.Page(index); ++index) {
-        if (auto* page = qobject_cast<COperationPage*>(each)) {
-            connect(page, &COperationPage::operationRequested, this,
-                    &CTurnwiseDlg::OnOperationRequested, Qt::QueuedConnection);
-        }
-    }
+    m_pageTabs.SetUp(m_tab, [this](tw::TemplateDialog& built) { OnPageBuilt(built); });
 
     // The small buttons' pictures come with the template's rows.
 

@@ -241,6 +241,8 @@ TEST_F(FormsPageTest, TheWindowHandsOverTheChoicesItOpenedWithAndTheOnesMade) {
         EXPECT_EQ(order, c.heldOrder);
         EXPECT_EQ(scalarLast, c.scalarLast);
         test.Open([&] {
+            // Built when its tab is first shown, with the choices given.
+            test.window.GetDlgItemAs<QTabWidget>(kTabs)->setCurrentIndex(kFormsTab);
             tw::TemplateDialog* page = nullptr;
             for (auto* candidate : test.window.findChildren<tw::TemplateDialog*>()) {
                 page = candidate->Template().id == fp::kTemplateId ? candidate : page;
