@@ -2,19 +2,13 @@
 
 #include "engine/OperationTable.h"
 #include "history/VisibleText.h"
-#include "platform/TemplateDialog.h"
-#include "platform/UpDownControl.h"
-#include "res/templates/MainWindowTemplate.h"
 #include "ui/OperandEdit.h"
 #include "ui/dialogs/FormsPage.h"
 
-#include <QAbstractButton>
 #include <algorithm>
 #include <vector>
 
 namespace {
-
-using namespace res::mainwindow;
 
 void PlaceText(COperandEdit& edit, const std::string& text) {
     edit.selectAll();
@@ -27,7 +21,7 @@ void PlaceText(COperandEdit& edit, const std::string& text) {
 
 } // namespace
 
-std::string RestoreOperands(tw::TemplateDialog& window, const HistoryEntry& entry) {
+std::string RestoreOperands(COperandEdit* a, COperandEdit* b, const HistoryEntry& entry) {
     struct Placed {
         const char* name;
         COperandEdit* edit;
@@ -37,10 +31,10 @@ std::string RestoreOperands(tw::TemplateDialog& window, const HistoryEntry& entr
     std::vector<Placed> placed;
     const OperationDescription* op = FindOperation(entry.op);
     if (op == nullptr || !op->pairs.empty()) {
-        placed.push_back({"A", window.GetDlgItemAs<COperandEdit>(kInputA), entry.a});
+        placed.push_back({"A", a, entry.a});
     }
     if (entry.b) {
-        placed.push_back({"B", window.GetDlgItemAs<COperandEdit>(kInputB), *entry.b});
+        placed.push_back({"B", b, *entry.b});
     }
     for (const Placed& each : placed) {
         if (each.edit == nullptr) {
@@ -56,21 +50,16 @@ std::string RestoreOperands(tw::TemplateDialog& window, const HistoryEntry& entr
     return {};
 }
 
-std::string RestoreSettings(tw::TemplateDialog& window, const HistoryEntry& entry,
-                            RestorableSettings& settings) {
+std::string RestoreSettings(const HistoryEntry& entry, RestorableSettings& settings) {
     if (entry.order && CFormsPage::IndexOfEulerOrder(*entry.order) < 0) {
         return "the Euler order list has no \"" + VisibleText(*entry.order) + "\"";
     }
     if (entry.angleUnit) {
         settings.angleType = *entry.angleUnit == AngleUnit::Degrees ? 1 : 0;
-        window.GetDlgItemAs<QAbstractButton>(settings.angleType != 0 ? kDegrees : kRadians)
-            ->setChecked(true);
     }
     // An entry holds a precision within the box's range; one made in memory
     // is held to it here as well.
     settings.precision = std::clamp(entry.precision, kLowestPrecision, kHighestPrecision);
-    // The box shows it as the window shows a stored precision at start.
-    window.GetDlgItemAs<tw::UpDownControl>(kPrecisionSpin)->SetPos(settings.precision);
     settings.eulerOrder = entry.order.value_or(settings.eulerOrder);
     settings.scalarLast = entry.scalarLast.value_or(settings.scalarLast);
     return {};

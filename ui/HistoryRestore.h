@@ -6,8 +6,8 @@
 // the entry, not set.
 //
 // The history window asks with a HistoryRestoreRequest; the main window
-// answers it with the functions below, which work on its controls by their
-// template ids and on its settings as handed to them.
+// answers it with the functions below, which work on the operand boxes and
+// the settings it hands them, and know nothing else of the window.
 //
 // An entry is given back exactly or not at all: when the window cannot hold
 // a part of it as it is, nothing in the window changes and the reason is
@@ -18,9 +18,7 @@
 
 #include <string>
 
-namespace tw {
-class TemplateDialog;
-}
+class COperandEdit;
 
 // An entry to give back, and the answer. The asker fills the first two; the
 // main window the rest before the request returns.
@@ -43,15 +41,15 @@ struct RestorableSettings {
     bool scalarLast = false;
 };
 
-// Puts the entry's A, and its B when it has one, into the main window's
-// boxes (through the boxes' character test, as a paste: each is one undo
-// step). Empty when they were placed; else why not ("A has 13 values; its box
-// holds at most 10"), and neither box changed.
-std::string RestoreOperands(tw::TemplateDialog& window, const HistoryEntry& entry);
+// Puts the entry's A, and its B when it has one, into the boxes `a` and `b`
+// (through the boxes' character test, as a paste: each is one undo step).
+// Empty when they were placed; else why not ("A has 13 values; its box holds
+// at most 10", or no box given for a part the entry has), and neither box
+// changed.
+std::string RestoreOperands(COperandEdit* a, COperandEdit* b, const HistoryEntry& entry);
 
-// Sets `settings` to the entry's and shows the angle unit and the precision
-// in the main window's radio buttons and Precision box. Empty when they were
-// set; else why not (an Euler order the Forms page does not offer), and
-// neither `settings` nor the controls changed.
-std::string RestoreSettings(tw::TemplateDialog& window, const HistoryEntry& entry,
-                            RestorableSettings& settings);
+// Sets `settings` to the entry's: the angle unit, Euler order and Scalar last
+// the entry holds, and its precision held within the Precision box's range.
+// Empty when they were set; else why not (an Euler order the Forms page does
+// not offer), and `settings` did not change.
+std::string RestoreSettings(const HistoryEntry& entry, RestorableSettings& settings);

@@ -18,6 +18,7 @@
 #include "ui/dialogs/OperationPage.h"
 #include "ui/dialogs/ReflectDlg.h"
 
+#include <QAbstractButton>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -324,15 +325,21 @@ void CTurnwiseDlg::OnRestoreRequested(HistoryRestoreRequest* request) {
         UpdateData(true);
         RestorableSettings settings{m_state.precision, m_angleType, m_state.eulerOrder,
                                     m_state.scalarLast};
-        request->refused = RestoreSettings(*this, entry, settings);
+        request->refused = RestoreSettings(entry, settings);
         if (request->refused.empty()) {
+            if (entry.angleUnit) {
+                GetDlgItemAs<QAbstractButton>(settings.angleType != 0 ? kDegrees : kRadians)
+                    ->setChecked(true);
+            }
             SetSettings(settings.precision, settings.angleType, m_state.onTop);
+            // The box shows it as the window shows a stored precision at start.
+            GetDlgItemAs<tw::UpDownControl>(kPrecisionSpin)->SetPos(settings.precision);
             SetFormSettings(settings.eulerOrder, settings.scalarLast);
             UpdateData(true);
         }
         return;
     }
-    request->refused = RestoreOperands(*this, entry);
+    request->refused = RestoreOperands(m_editA, m_editB, entry);
     if (request->refused.empty()) {
         UpdateData(true);
         request->settingsDiffer = HistorySettingsDifference(entry, m_state);
