@@ -92,38 +92,83 @@ std::string HistoryTimeNow() {
 
 namespace {
 
+// The words for each setting, as an entry's line names them.
+std::string AngleUnitWords(AngleUnit unit) {
+    return unit == AngleUnit::Degrees ? "degrees" : "radians";
+}
+
+std::string OrderWords(const std::string& order) {
+    return "order " + order;
+}
+
+std::string ScalarOrderWords(bool scalarLast) {
+    return scalarLast ? "scalar last" : "scalar first";
+}
+
+std::string PrecisionWords(int precision) {
+    return "precision " + std::to_string(precision);
+}
+
+// Settings' words joined by ", ".
+class SettingsWords {
+public:
+    void Add(const std::string& part) {
+        m_text += m_text.empty() ? "" : ", ";
+        m_text += part;
+    }
+    const std::string& Text() const { return m_text; }
+
+private:
+    std::string m_text;
+};
+
 // The settings part of the line as the entry holds it, before escaping.
 std::string SettingsText(const HistoryEntry& entry) {
-    std::string text;
-    const auto add = [&text](const std::string& part) {
-        text += text.empty() ? "" : ", ";
-        text += part;
-    };
+    SettingsWords words;
     if (entry.angleUnit) {
-        add(*entry.angleUnit == AngleUnit::Degrees ? "degrees" : "radians");
+        words.Add(AngleUnitWords(*entry.angleUnit));
     }
     if (entry.inverse.value_or(false)) {
-        add("inverse");
+        words.Add("inverse");
     }
     if (entry.axes) {
-        add(entry.axes->empty() ? "no axes" : "axes " + *entry.axes);
+        words.Add(entry.axes->empty() ? "no axes" : "axes " + *entry.axes);
     }
     if (entry.order) {
-        add("order " + *entry.order);
+        words.Add(OrderWords(*entry.order));
     }
     if (entry.scalarLast.value_or(false)) {
-        add("scalar last");
+        words.Add(ScalarOrderWords(true));
     }
     if (entry.precision != kDefaultPrecision) {
-        add("precision " + std::to_string(entry.precision));
+        words.Add(PrecisionWords(entry.precision));
     }
-    return text;
+    return words.Text();
 }
 
 } // namespace
 
 std::string HistorySettingsText(const HistoryEntry& entry) {
     return VisibleText(SettingsText(entry));
+}
+
+std::string HistorySettingsDifference(const HistoryEntry& entry, const CalcSettings& now) {
+    SettingsWords words;
+    if (entry.angleUnit && *entry.angleUnit != now.angleType) {
+        words.Add(AngleUnitWords(*entry.angleUnit));
+    }
+    if (entry.order && *entry.order != now.eulerOrder) {
+        words.Add(OrderWords(*entry.order));
+    }
+    // Both ways round: "scalar first" is a difference too.
+    if (entry.scalarLast && *entry.scalarLast != now.scalarLast) {
+        words.Add(ScalarOrderWords(*entry.scalarLast));
+    }
+    // Precision 2 as well, which the line leaves unsaid.
+    if (entry.precision != now.precision) {
+        words.Add(PrecisionWords(entry.precision));
+    }
+    return VisibleText(words.Text());
 }
 
 std::string HistoryLineText(const HistoryEntry& entry) {

@@ -50,3 +50,9 @@ std::string HistoryLineText(const HistoryEntry& entry);
 // The settings part of HistoryLineText alone ("degrees, precision 4"); empty
 // when none is named. Escaped as the line is.
 std::string HistorySettingsText(const HistoryEntry& entry);
+
+// The entry's settings in the same words ("degrees, order ZYX, scalar last,
+// precision 4") where they differ from those of `now`; empty when they agree.
+// Unlike the line, it names "scalar first" and precision 2 when they differ.
+// Escaped as the line is.
+std::string HistorySettingsDifference(const HistoryEntry& entry, const CalcSettings& now);

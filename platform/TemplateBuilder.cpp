@@ -14,11 +14,28 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QTabWidget>
+#include <QValidator>
 
 namespace tw {
 namespace {
+
+// Takes ASCII digits only, any number of them, none included. Written out
+// rather than as a regular expression: the box is built at start, and the
+// expression engine would be loaded and compiled for this alone.
+class DigitsOnlyValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& input, int& /*pos*/) const override {
+        for (const QChar each : input) {
+            if (each < QLatin1Char('0') || each > QLatin1Char('9')) {
+                return Invalid;
+            }
+        }
+        return Acceptable;
+    }
+};
 
 bool Has(const ControlRow& row, std::uint32_t flag) {
     return (row.style & flag) != 0;
@@ -61,8 +78,7 @@ QLineEdit* MakeEdit(const ControlRow& row, QWidget* host) {
     edit->setFrame(Has(row, kBorder));
     edit->setAlignment(HorizontalAlignment(row, Qt::AlignLeft) | Qt::AlignVCenter);
     if (Has(row, kDigitsOnly)) {
-        edit->setValidator(
-            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
+        edit->setValidator(new DigitsOnlyValidator(edit));
     }
     return edit;
 }

@@ -5,6 +5,10 @@
 // setting, and Reflect's axes are asked at every Reflect: those are shown in
 // the entry, not set.
 //
+// The history window asks with a HistoryRestoreRequest; the main window
+// answers it with the functions below, which work on the operand boxes and
+// the settings it hands them, and know nothing else of the window.
+//
 // An entry is given back exactly or not at all: when the window cannot hold
 // a part of it as it is, nothing in the window changes and the reason is
 // returned, to be said.
@@ -14,19 +18,30 @@
 
 #include <string>
 
-class CTurnwiseDlg;
+class COperandEdit;
 
-// Puts the entry's A, and its B when it has one, into the boxes (through the
-// boxes' character test, as a paste: each is one undo step). Empty when they
-// were placed; else why not ("A has 13 values; its box holds at most 10"),
-// and neither box changed.
-std::string RestoreOperands(CTurnwiseDlg& window, const HistoryEntry& entry);
+// An entry to give back, and the answer. The asker fills the first two; the
+// main window the rest before the request returns.
+struct HistoryRestoreRequest {
+    const HistoryEntry* entry = nullptr;
+    // The entry's settings; else its operands.
+    bool withSettings = false;
+    // Why nothing changed; empty when the entry's part was given back.
+    std::string refused;
+    // After the operands: the entry's settings where they differ from the
+    // window's (HistorySettingsDifference); empty when they agree.
+    std::string settingsDiffer;
+};
 
-// The entry's settings in the words of the history ("degrees, order ZYX,
-// scalar last, precision 4") where they differ from the window's now; empty
-// when they agree.
-std::string SettingsDifference(CTurnwiseDlg& window, const HistoryEntry& entry);
+// Puts the entry's A, and its B when it has one, into the boxes `a` and `b`
+// (through the boxes' character test, as a paste: each is one undo step).
+// Empty when they were placed; else why not ("A has 13 values; its box holds
+// at most 10", or no box given for a part the entry has), and neither box
+// changed.
+std::string RestoreOperands(COperandEdit* a, COperandEdit* b, const HistoryEntry& entry);
 
-// Sets the window's settings to the entry's. Empty when they were set; else
-// why not (an Euler order the Forms page does not offer), and none changed.
-std::string RestoreSettings(CTurnwiseDlg& window, const HistoryEntry& entry);
+// Sets `settings` to the entry's: the angle unit, Euler order and Scalar last
+// the entry holds, and its precision held within the Precision box's range.
+// Empty when they were set; else why not (an Euler order the Forms page does
+// not offer), and `settings` did not change.
+std::string RestoreSettings(const HistoryEntry& entry, CalcSettings& settings);

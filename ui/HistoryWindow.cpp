@@ -1,9 +1,7 @@
 #include "ui/HistoryWindow.h"
 
 #include "ui/History.h"
-#include "ui/HistoryRestore.h"
 #include "ui/OperandFont.h"
-#include "ui/TurnwiseDlg.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -33,7 +31,7 @@ QPushButton* Button(const char* caption, const char* name, QWidget* parent) {
 
 } // namespace
 
-CHistoryWindow::CHistoryWindow(CHistory& history, CTurnwiseDlg& mainWindow)
+CHistoryWindow::CHistoryWindow(CHistory& history, QWidget& mainWindow)
     : QWidget(&mainWindow, Qt::Window), m_history(history), m_mainWindow(mainWindow) {
     setWindowTitle(QStringLiteral("History"));
     setAccessibleName(QStringLiteral("History"));
@@ -187,29 +185,32 @@ void CHistoryWindow::OnActivated(const QModelIndex& index) {
     if (row < 0) {
         return;
     }
-    const HistoryEntry& entry = m_history.Entry(row);
+    HistoryRestoreRequest request;
+    request.entry = &m_history.Entry(row);
     if (row == m_settingsOffered) {
-        const std::string why = RestoreSettings(m_mainWindow, entry);
+        request.withSettings = true;
+        emit restoreRequested(&request);
         m_settingsOffered = -1;
-        Say(why.empty() ? QStringLiteral("Its settings were taken too.")
-                        : QStringLiteral("Its settings were not taken: %1.")
-                              .arg(QString::fromStdString(why)));
+        Say(request.refused.empty() ? QStringLiteral("Its settings were taken too.")
+                                    : QStringLiteral("Its settings were not taken: %1.")
+                                          .arg(QString::fromStdString(request.refused)));
         return;
     }
-    if (const std::string why = RestoreOperands(m_mainWindow, entry); !why.empty()) {
+    emit restoreRequested(&request);
+    if (!request.refused.empty()) {
         m_settingsOffered = -1;
-        Say(QStringLiteral("Nothing was given back: %1.").arg(QString::fromStdString(why)));
+        Say(QStringLiteral("Nothing was given back: %1.")
+                .arg(QString::fromStdString(request.refused)));
         return;
     }
-    const std::string differ = SettingsDifference(m_mainWindow, entry);
-    if (differ.empty()) {
+    if (request.settingsDiffer.empty()) {
         m_settingsOffered = -1;
         Say(QStringLiteral("A and B were given back."));
     } else {
         m_settingsOffered = row;
         Say(QStringLiteral("A and B were given back. It was computed with %1: press Enter "
                            "again to take these settings too.")
-                .arg(QString::fromStdString(differ)));
+                .arg(QString::fromStdString(request.settingsDiffer)));
     }
 }
 

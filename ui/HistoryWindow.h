@@ -1,16 +1,16 @@
 // The history window: every kept calculation, newest at the bottom, a filter
 // box that narrows the list as one types, and the entry's uses: Enter or a
-// double click gives its operands (and, on a second Enter, its settings)
-// back to the main window; Copy result, Copy line, Delete and Clear history.
+// double click asks the main window to take its operands (and, on a second
+// Enter, its settings) back; Copy result, Copy line, Delete and Clear history.
 // Non-modal; closing it hides it, so it opens again where it was.
 #pragma once
+
+#include "ui/HistoryRestore.h"
 
 #include <QWidget>
 #include <string>
 
-struct HistoryEntry;
 class CHistory;
-class CTurnwiseDlg;
 class QLabel;
 class QLineEdit;
 class QListView;
@@ -21,8 +21,9 @@ class CHistoryWindow : public QWidget {
     Q_OBJECT
 
 public:
-    // A window of its own over `mainWindow`, which owns it.
-    CHistoryWindow(CHistory& history, CTurnwiseDlg& mainWindow);
+    // A window of its own over `mainWindow`, which owns it and closes it
+    // when it closes.
+    CHistoryWindow(CHistory& history, QWidget& mainWindow);
 
     // Reads the history the first time, then shows the window, raised and
     // active, with the newest entry selected.
@@ -32,6 +33,12 @@ public:
     QLineEdit* Filter() const { return m_filter; }
     QListView* Entries() const { return m_entries; }
     QLabel* Status() const { return m_status; }
+
+signals:
+    // An entry activated: the receiver gives back its operands, or its
+    // settings, and answers in the request before returning. Connect it
+    // directly; an unanswered request reads as given back.
+    void restoreRequested(HistoryRestoreRequest* request);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -56,7 +63,7 @@ private:
     void Say(const QString& text);
 
     CHistory& m_history;
-    CTurnwiseDlg& m_mainWindow;
+    QWidget& m_mainWindow;
     QSortFilterProxyModel* m_shown = nullptr;
     QLineEdit* m_filter = nullptr;
     QListView* m_entries = nullptr;

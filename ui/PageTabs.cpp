@@ -11,7 +11,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVariant>
-#include <vector>
+#include <iterator>
+#include <utility>
 
 namespace {
 
@@ -43,32 +44,42 @@ CPageTabs::~CPageTabs() {
     TearDown();
 }
 
-void CPageTabs::SetUp(QTabWidget* control) {
+void CPageTabs::SetUp(QTabWidget* control, PageBuilt pageBuilt) {
     TearDown();
     m_tabControl = control;
+    m_pageBuilt = std::move(pageBuilt);
     if (control == nullptr) {
         return;
     }
-    std::vector<tw::TemplateDialog*> pages;
     for (const PageItem& item : kPageItems) {
-        pages.push_back(item.make());
-        const int index = control->addTab(new QWidget, QString::fromUtf8(item.text));
-        control->tabBar()->setTabData(index, QVariant::fromValue(QPointer<QObject>(pages.back())));
+        control->addTab(new QWidget, QString::fromUtf8(item.text));
     }
     control->setCurrentIndex(0);
 
     // The display area once every tab is in, since the tabs' height counts.
-    const QRect area = DisplayArea(control);
-    for (std::size_t index = 0; index < pages.size(); ++index) {
-        tw::TemplateDialog* page = pages[index];
-        page->CreateChild(control);
-        page->setFixedSize(area.size());
-        page->move(area.left(), area.top() + 1);
-        page->setVisible(index == 0);
-    }
-    ChainPagesAfterTabs(control);
+    m_area = DisplayArea(control);
+    BuildPage(0)->setVisible(true);
     m_selectionChange = QObject::connect(control, &QTabWidget::currentChanged, control,
                                          [this](int index) { ShowPage(index); });
+}
+
+tw::TemplateDialog* CPageTabs::BuildPage(int index) {
+    if (tw::TemplateDialog* built = Page(index)) {
+        return built;
+    }
+    if (m_tabControl == nullptr || index < 0 || index >= Count()) {
+        return nullptr;
+    }
+    tw::TemplateDialog* page = std::next(std::begin(kPageItems), index)->make();
+    m_tabControl->tabBar()->setTabData(index, QVariant::fromValue(QPointer<QObject>(page)));
+    page->CreateChild(m_tabControl);
+    page->setFixedSize(m_area.size());
+    page->move(m_area.left(), m_area.top() + 1);
+    ChainPagesAfterTabs(m_tabControl);
+    if (m_pageBuilt) {
+        m_pageBuilt(*page);
+    }
+    return page;
 }
 
 void CPageTabs::TearDown() {
@@ -82,6 +93,10 @@ void CPageTabs::TearDown() {
         m_tabControl->tabBar()->setTabData(index, QVariant());
     }
     m_tabControl = nullptr;
+}
+
+int CPageTabs::Count() const {
+    return m_tabControl == nullptr ? 0 : m_tabControl->count();
 }
 
 tw::TemplateDialog* CPageTabs::Page(int index) const {
@@ -141,7 +156,7 @@ void CPageTabs::ShowPage(int index) {
             page->hide();
         }
     }
-    tw::TemplateDialog* shown = Page(index);
+    tw::TemplateDialog* shown = BuildPage(index);
     if (shown == nullptr) {
         return;
     }

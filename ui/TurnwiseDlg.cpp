@@ -7,6 +7,7 @@
 #include "res/templates/Icons.h"
 #include "res/templates/MainWindowTemplate.h"
 #include "ui/History.h"
+#include "ui/HistoryRestore.h"
 #include "ui/HistoryWindow.h"
 #include "ui/MainWindowTooltips.h"
 #include "ui/OperandEdit.h"
@@ -17,6 +18,7 @@
 #include "ui/dialogs/OperationPage.h"
 #include "ui/dialogs/ReflectDlg.h"
 
+#include <QAbstractButton>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -130,14 +132,27 @@ void CTurnwiseDlg::DoDataExchange(tw::DataExchange& exchange) {
     ExchangeFormsPage(exchange.IsSaving());
 }
 
+void CTurnwiseDlg::OnPageBuilt(tw::TemplateDialog& built) {
+    // Queued: an operation runs after the click handler that asked for it
+    // has returned, in the order the clicks came.
+    if (auto* page = qobject_cast<COperationPage*>(&built)) {
+        connect(page, &COperationPage::operationRequested, this,
+                &CTurnwiseDlg::OnOperationRequested, Qt::QueuedConnection);
+    }
+    // The Forms page shows the choices the state holds, as given before the
+    // window opened or taken back from the history since.
+    if (dynamic_cast<CFormsPage*>(&built) != nullptr) {
+        ExchangeFormsPage(false);
+    }
+}
+
 void CTurnwiseDlg::ExchangeFormsPage(bool saving) {
     CFormsPage* forms = nullptr;
-    for (int index = 0; forms == nullptr; ++index) {
-        tw::TemplateDialog* page = m_pageTabs.Page(index);
-        if (page == nullptr) {
-            return; // the pages are not set up yet
-        }
-        forms = dynamic_cast<CFormsPage*>(page);
+    for (int index = 0; forms == nullptr && index < m_pageTabs.Count(); ++index) {
+        forms = dynamic_cast<CFormsPage*>(m_pageTabs.Page(index));
+    }
+    if (forms == nullptr) {
+        return; // not built yet: the state holds the choices until it is
     }
     if (saving) {
         forms->UpdateData(true);
@@ -156,9 +171,6 @@ void CTurnwiseDlg::ExchangeFormsPage(bool saving) {
 
 bool CTurnwiseDlg::OnInitDialog() {
     tw::TemplateDialog::OnInitDialog();
-
-    // The About item lives in the background's context menu
-    // (contextMenuEvent): window managers offer no way to add to their menu.
 
     setWindowIcon(m_icon);
 
@@ -185,19 +197,10 @@ bool CTurnwiseDlg::OnInitDialog() {
     GetDlgItem(kPrecision)->installEventFilter(this);
     m_precisionText = std::to_string(m_state.precision); // the stored value, not limited
 
-    m_pageTabs.SetUp(m_tab);
+    // Each page as it is built: the first when the window opens, the others
+    // when their tabs are first shown.
     m_pagesSetUp = true;
-    ExchangeFormsPage(false);
-    // Queued: an operation runs after the click handler that asked for it
-    // has returned, in the order the clicks came.
-    for (int index = 0; tw::TemplateDialog* each = m_pageTabs.Page(index); ++index) {
-        if (auto* page = qobject_cast<COperationPage*>(each)) {
-            connect(page, &COperationPage::operationRequested, this,
-                    &CTurnwiseDlg::OnOperationRequested, Qt::QueuedConnection);
-        }
-    }
-
-    // The small buttons' pictures come with the template's rows.
+    m_pageTabs.SetUp(m_tab, [this](tw::TemplateDialog& built) { OnPageBuilt(built); });
 
     // The 3D view, once opened, follows the boxes and the page.
     m_view.SetOperandsSource([this] { return ShownOperands(); });
@@ -305,8 +308,38 @@ void CTurnwiseDlg::OnHistory() {
     }
     if (m_historyWindow == nullptr) {
         m_historyWindow = new CHistoryWindow(*m_history, *this);
+        connect(m_historyWindow, &CHistoryWindow::restoreRequested, this,
+                &CTurnwiseDlg::OnRestoreRequested, Qt::DirectConnection);
     }
     m_historyWindow->Present();
+}
+
+void CTurnwiseDlg::OnRestoreRequested(HistoryRestoreRequest* request) {
+    const HistoryEntry& entry = *request->entry;
+    if (request->withSettings) {
+        UpdateData(true);
+        CalcSettings settings = m_state;
+        request->refused = RestoreSettings(entry, settings);
+        if (request->refused.empty()) {
+            int angleType = m_angleType; // the radio index, kept when the entry has no unit
+            if (entry.angleUnit) {
+                const bool degrees = settings.angleType == AngleUnit::Degrees;
+                angleType = degrees ? 1 : 0;
+                GetDlgItemAs<QAbstractButton>(degrees ? kDegrees : kRadians)->setChecked(true);
+            }
+            SetSettings(settings.precision, angleType, m_onTop);
+            // The box shows it as the window shows a stored precision at start.
+            GetDlgItemAs<tw::UpDownControl>(kPrecisionSpin)->SetPos(settings.precision);
+            SetFormSettings(settings.eulerOrder, settings.scalarLast);
+            UpdateData(true);
+        }
+        return;
+    }
+    request->refused = RestoreOperands(m_editA, m_editB, entry);
+    if (request->refused.empty()) {
+        UpdateData(true);
+        request->settingsDiffer = HistorySettingsDifference(entry, m_state);
+    }
 }
 
 void CTurnwiseDlg::ApplyStacking() {

@@ -19,6 +19,7 @@
 
 class CHistory;
 class CHistoryWindow;
+struct HistoryRestoreRequest;
 class COperandEdit;
 class QMenu;
 class QTabWidget;
@@ -94,12 +95,17 @@ private:
     void OnHelp();
     void OnAlwaysOnTop();
     void OnHistory();
+    // Gives back what the history window asks for, and answers it.
+    void OnRestoreRequested(HistoryRestoreRequest* request);
     void OnPrecisionKillFocus();
     void ApplyStacking();
     void OnView();
     ViewOperands ShownOperands() const;
+    // Connects a page just built to the operations, and shows the Forms
+    // page the state's choices.
+    void OnPageBuilt(tw::TemplateDialog& built);
     // Exchanges the Forms page's Euler order and Scalar last with the state,
-    // in the direction of `saving`; nothing before the pages are set up.
+    // in the direction of `saving`; nothing before the page is built.
     void ExchangeFormsPage(bool saving);
 
     QTabWidget* m_tab = nullptr;

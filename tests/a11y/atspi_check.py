@@ -106,6 +106,16 @@ def do_action(node):
     action.doAction(0)
 
 
+def show_every_page(root):
+    """Selects each page tab in turn and the first one last, as a screen
+    reader user moving through the tabs does: a page is built when its tab is
+    first shown."""
+    tabs = [node for node, _ in walk(root) if node.getRole() == pyatspi.ROLE_PAGE_TAB]
+    for tab in reversed(tabs):
+        do_action(tab)
+        time.sleep(0.3)
+
+
 def main():
     app = find_app(timeout=20)
     if app is None:
@@ -115,6 +125,7 @@ def main():
     if main_window is None:
         print("the main window is not on the bus", file=sys.stderr)
         return 1
+    show_every_page(main_window)
     faults = check("main window", main_window, MAIN_WINDOW)
 
     # Reflect with a vector in A opens the reflect-axes dialog.

@@ -60,6 +60,7 @@ TEST_F(AppTest, TheFormsChoicesPersistThroughTheSettingsFile) {
 
     CTurnwiseApp again(std::make_unique<tw::IniProfileStore>(path));
     Run(again, [](CTurnwiseDlg& window) {
+        ShowFormsPage(window);
         tw::TemplateDialog* page = FormsPage(window);
         ASSERT_NE(page, nullptr);
         EXPECT_EQ(page->GetDlgItemAs<QComboBox>(fp::kEulerOrder)->currentText(),
@@ -109,6 +110,7 @@ TEST_F(AppTest, StoredFormsChoicesTheWindowCannotUseGiveTheDefaults) {
             window.GetFormSettings(order, scalarLast);
             EXPECT_EQ(order, c.order);
             EXPECT_EQ(scalarLast, c.scalarLast);
+            ShowFormsPage(window);
             tw::TemplateDialog* page = FormsPage(window);
             ASSERT_NE(page, nullptr);
             EXPECT_EQ(page->GetDlgItemAs<QComboBox>(fp::kEulerOrder)->currentText().left(3),

@@ -1,4 +1,5 @@
-// The page tabs: the four pages in the tab control, switching and tear-down.
+// The page tabs: the four pages in the tab control, each built when its tab is
+// first shown, switching and tear-down.
 #include "ui/PageTabs.h"
 
 #include "ui/dialogs/FormsPage.h"
@@ -16,28 +17,32 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 namespace {
 
 constexpr int kInvertBox = 1029;
 constexpr int kPageCount = 4;
 
-// Counts, at every moment a page is shown, how many pages are visible.
+// Counts, at every moment a page is shown, how many pages are visible; a
+// page built later is watched from the moment it is built.
 class VisibleCounter : public QObject {
 public:
     explicit VisibleCounter(const CPageTabs& tabs) : tabs(tabs) {
-        for (int index = 0; index < kPageCount; ++index) {
-            tabs.Page(index)->installEventFilter(this);
-        }
+        QApplication::instance()->installEventFilter(this);
     }
+    ~VisibleCounter() override { QApplication::instance()->removeEventFilter(this); }
+    VisibleCounter(const VisibleCounter&) = delete;
+    VisibleCounter& operator=(const VisibleCounter&) = delete;
     int mostVisible = 0;
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Show) {
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && qobject_cast<tw::TemplateDialog*>(watched)) {
             int visible = 0;
             for (int index = 0; index < kPageCount; ++index) {
-                visible += tabs.Page(index)->isVisible() ? 1 : 0;
+                const tw::TemplateDialog* page = tabs.Page(index);
+                visible += page != nullptr && page->isVisible() ? 1 : 0;
             }
             mostVisible = std::max(mostVisible, visible);
         }
@@ -58,7 +63,7 @@ protected:
         tabControl->setGeometry(10, 10, 290, 223);
         after = new QPushButton(QStringLiteral("after"), &window);
         after->setGeometry(10, 235, 60, 20);
-        tabs.SetUp(tabControl);
+        tabs.SetUp(tabControl, [this](tw::TemplateDialog& page) { built.push_back(&page); });
         window.resize(310, 260);
         window.show();
         window.activateWindow();
@@ -72,7 +77,7 @@ protected:
     std::vector<int> VisiblePages() const {
         std::vector<int> visible;
         for (int index = 0; index < kPageCount; ++index) {
-            if (tabs.Page(index)->isVisible()) {
+            if (tabs.Page(index) != nullptr && tabs.Page(index)->isVisible()) {
                 visible.push_back(index);
             }
         }
@@ -88,24 +93,43 @@ protected:
     QTabWidget* tabControl = nullptr;
     QPushButton* after = nullptr; // the control that follows the tab control
     CPageTabs tabs;
+    std::vector<tw::TemplateDialog*> built; // in the order they were built
 };
 
-TEST_F(PageTabsTest, StartsWithFourItemsAndOnlyTheVectorsPageShown) {
+TEST_F(PageTabsTest, StartsWithFourItemsAndOnlyTheVectorsPageBuiltAndShown) {
     ASSERT_EQ(tabControl->count(), kPageCount);
     EXPECT_EQ(tabControl->tabText(0), QStringLiteral("Vectors"));
     EXPECT_EQ(tabControl->tabText(1), QStringLiteral("Scalars"));
     EXPECT_EQ(tabControl->tabText(2), QStringLiteral("Rotations"));
     EXPECT_EQ(tabControl->tabText(3), QStringLiteral("Forms"));
     EXPECT_NE(dynamic_cast<CVectorPage*>(tabs.Page(0)), nullptr);
+    for (int index = 1; index < kPageCount; ++index) {
+        EXPECT_EQ(tabs.Page(index), nullptr) << index;
+    }
+    EXPECT_EQ(built, std::vector<tw::TemplateDialog*>{tabs.Page(0)});
+    EXPECT_EQ(tabControl->currentIndex(), 0);
+    EXPECT_EQ(VisiblePages(), std::vector<int>{0});
+}
+
+TEST_F(PageTabsTest, EachPageIsBuiltOnceWhenItsTabIsFirstShown) {
+    const int route[] = {3, 1, 0, 3, 2, 1};
+    for (int index : route) {
+        ClickTab(index);
+    }
+    EXPECT_NE(dynamic_cast<CVectorPage*>(tabs.Page(0)), nullptr);
     EXPECT_NE(dynamic_cast<CScalarPage*>(tabs.Page(1)), nullptr);
     EXPECT_NE(dynamic_cast<CRotationPage*>(tabs.Page(2)), nullptr);
     EXPECT_NE(dynamic_cast<CFormsPage*>(tabs.Page(3)), nullptr);
+    const std::vector<tw::TemplateDialog*> order = {tabs.Page(0), tabs.Page(3), tabs.Page(1),
+                                                    tabs.Page(2)};
+    EXPECT_EQ(built, order);
     for (int index = 0; index < kPageCount; ++index) {
         EXPECT_EQ(tabs.Page(index)->parentWidget(), tabControl) << index;
     }
-    EXPECT_EQ(tabControl->currentIndex(), 0);
-    EXPECT_EQ(VisiblePages(), std::vector<int>{0});
+    // Built with its first exchange done and its tooltips given.
     EXPECT_EQ(static_cast<CScalarPage*>(tabs.Page(1))->m_bInvert, 0);
+    EXPECT_EQ(tabs.Page(1)->GetDlgItem(1026)->accessibleDescription(),
+              QStringLiteral("Calculate the sine of A."));
 }
 
 TEST_F(PageTabsTest, SwitchingShowsTheSelectedPageAndNeverTwo) {
@@ -192,15 +216,20 @@ TEST_F(PageTabsTest, PagesSitOnePixelBelowTheDisplayAreaWithItsFullHeight) {
     for (int shown : route) {
         ClickTab(shown);
         for (int index = 0; index < kPageCount; ++index) {
-            EXPECT_EQ(tabs.Page(index)->geometry(), expected) << index;
+            if (const tw::TemplateDialog* page = tabs.Page(index)) {
+                EXPECT_EQ(page->geometry(), expected) << index;
+            }
         }
     }
+    EXPECT_EQ(built.size(), std::size_t{kPageCount});
     EXPECT_EQ(expected.bottom(), area.bottom() + 1);
 }
 
-TEST_F(PageTabsTest, TearDownDeletesAllFourPagesWhicheverIsShown) {
+TEST_F(PageTabsTest, TearDownDeletesEveryBuiltPageWhicheverIsShown) {
+    ClickTab(3);
     ClickTab(2);
     QPointer<QWidget> pages[] = {tabs.Page(0), tabs.Page(1), tabs.Page(2), tabs.Page(3)};
+    EXPECT_EQ(pages[1], nullptr); // never shown: never built
     tabs.TearDown();
     for (int index = 0; index < kPageCount; ++index) {
         EXPECT_EQ(pages[index], nullptr) << index;
@@ -218,7 +247,9 @@ TEST(PageTabsLifetime, TheTabControlMayGoFirstOrLast) {
         auto* tabControl = new QTabWidget(window.get());
         auto tabs = std::make_unique<CPageTabs>();
         tabs->SetUp(tabControl);
+        tabControl->setCurrentIndex(1);
         QPointer<QWidget> page = tabs->Page(1);
+        ASSERT_NE(page, nullptr);
         tabs.reset();
         EXPECT_EQ(page, nullptr);
         tabControl->setCurrentIndex(2);

@@ -166,6 +166,47 @@ TEST(HistoryEntryTest, TheLineShowsEveryFieldsControlsAsEscapes) {
     EXPECT_EQ(HistorySettingsText(*entry), "axes \\r, order \\u2066zyx");
 }
 
+TEST(HistoryEntryTest, TheSettingsDifferenceNamesOnlyWhatDiffersInTheLinesWords) {
+    // The window now: radians, order xyz, scalar first, precision 2.
+    CalcState now;
+    now.angleType = AngleUnit::Radians;
+    now.eulerOrder = "xyz";
+    now.scalarLast = false;
+    now.precision = 2;
+    struct Case {
+        const char* json; // the entry's settings
+        const char* expected;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {R"("precision":2)", ""},
+        {R"("precision":2,"degrees":false,"order":"xyz","scalar_last":false)", ""},
+        {R"("precision":4,"degrees":true)", "degrees, precision 4"},
+        {R"("precision":2,"degrees":true,"order":"ZYX")", "degrees, order ZYX"},
+        {R"("precision":2,"scalar_last":true)", "scalar last"},
+        // Inverse and the axes are part of the button pressed, never a difference.
+        {R"("precision":2,"inverse":true,"axes":"xz")", ""},
+        // Escaped as the line is.
+        {R"("precision":2,"order":"\u2066zyx")", "order \\u2066zyx"},
+    };
+    // clang-format on
+    for (const Case& each : cases) {
+        const auto entry =
+            DecodeHistoryEntry(std::string(R"({"time":"T","op":"euler","a":"1 0 0 0",)") +
+                               each.json + R"(,"result":"0 0 0"})");
+        ASSERT_TRUE(entry) << each.json;
+        EXPECT_EQ(HistorySettingsDifference(*entry, now), each.expected) << each.json;
+    }
+    // What the line leaves unsaid is named when the window differs from it.
+    now.precision = 5;
+    now.scalarLast = true;
+    const auto entry = DecodeHistoryEntry(
+        R"({"time":"T","op":"quaternion","a":"0 0 1 1","precision":2,"scalar_last":false,"result":"1"})");
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(HistorySettingsText(*entry), "");
+    EXPECT_EQ(HistorySettingsDifference(*entry, now), "scalar first, precision 2");
+}
+
 TEST(HistoryCodecTest, BytesThatAreNotUtf8AreReplacedNotThrown) {
     HistoryEntry entry;
     entry.op = "add";

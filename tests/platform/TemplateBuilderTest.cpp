@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpressionValidator>
 #include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -92,6 +93,33 @@ TEST_F(BuilderTest, FindsEveryControlByIdWithTheWidgetOfItsKind) {
     EXPECT_NE(controls.FindAs<tw::UpDownControl>(kPrecisionSpin), nullptr);
     EXPECT_EQ(controls.Find(4242), nullptr);
     EXPECT_EQ(controls.Find(tw::kIdNone), nullptr); // labels are never looked up
+}
+
+TEST_F(BuilderTest, ADigitsOnlyBoxTakesAsciiDigitsAndNothingElse) {
+    const QValidator* digits = controls.FindAs<QLineEdit>(kPrecision)->validator();
+    ASSERT_NE(digits, nullptr);
+    // What the box took when it checked against the expression [0-9]*.
+    const QRegularExpressionValidator expression(QRegularExpression(QStringLiteral("[0-9]*")));
+    const struct {
+        const char16_t* text;
+        QValidator::State expected;
+    } cases[] = {
+        {u"", QValidator::Acceptable},          {u"0123456789", QValidator::Acceptable},
+        {u"12a", QValidator::Invalid},          {u"-1", QValidator::Invalid},
+        {u"1.5", QValidator::Invalid},          {u" 7", QValidator::Invalid},
+        {u"\u0661\u0662", QValidator::Invalid}, // Arabic-Indic digits
+        {u"\u00b2", QValidator::Invalid},       // superscript two
+        {u"\uff11", QValidator::Invalid},       // fullwidth one
+    };
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf16(c.text);
+        SCOPED_TRACE(text.toStdString());
+        int pos = 0;
+        QString forOurs = text;
+        QString forExpression = text;
+        EXPECT_EQ(digits->validate(forOurs, pos), c.expected);
+        EXPECT_EQ(expression.validate(forExpression, pos), c.expected);
+    }
 }
 
 // The focus chain from Input A, over the widgets Tab stops at.

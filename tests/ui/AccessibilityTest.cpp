@@ -128,6 +128,12 @@ TEST_F(AccessibilityTest, MainWindowControlsAreDescribedByTheirTooltips) {
 // tooltips the page shows.
 TEST_F(AccessibilityTest, PageControlsAreNamedAndDescribed) {
     Open([&] {
+        // A page is built when its tab is first shown: each tab in turn, the
+        // first last, as at start.
+        auto* tabs = window.GetDlgItemAs<QTabWidget>(kTabs);
+        for (int index = tabs->count() - 1; index >= 0; --index) {
+            tabs->setCurrentIndex(index);
+        }
         auto* vectors = FindPage<CVectorPage>(window);
         auto* scalars = FindPage<CScalarPage>(window);
         auto* rotations = FindPage<CRotationPage>(window);

@@ -218,6 +218,27 @@ TEST_F(FormsPageTest, ABadOperandShowsTheOperationsMessageAndKeepsTheResult) {
     });
 }
 
+// Choices set while the window is open (as the history gives them back)
+// reach the Forms page whether or not it has been built yet, and an
+// exchange before it is built keeps them.
+TEST_F(FormsPageTest, ChoicesSetBeforeThePageIsFirstShownAreShownAndKept) {
+    Open([&] {
+        ASSERT_EQ(FormsPage(), nullptr); // built when its tab is first shown
+        window.SetFormSettings("ZYX", true);
+        window.UpdateData(true);
+        ShowForms();
+        ASSERT_NE(FormsPage(), nullptr);
+        EXPECT_EQ(OrderList()->currentIndex(), 17);
+        EXPECT_TRUE(PageButton(fp::kScalarLast)->isChecked());
+        window.UpdateData(true); // now from the page's controls
+        std::string order;
+        bool scalarLast = false;
+        window.GetFormSettings(order, scalarLast);
+        EXPECT_EQ(order, "ZYX");
+        EXPECT_TRUE(scalarLast);
+    });
+}
+
 TEST_F(FormsPageTest, TheWindowHandsOverTheChoicesItOpenedWithAndTheOnesMade) {
     struct Case {
         const char* given;
@@ -241,6 +262,8 @@ TEST_F(FormsPageTest, TheWindowHandsOverTheChoicesItOpenedWithAndTheOnesMade) {
         EXPECT_EQ(order, c.heldOrder);
         EXPECT_EQ(scalarLast, c.scalarLast);
         test.Open([&] {
+            // Built when its tab is first shown, with the choices given.
+            test.window.GetDlgItemAs<QTabWidget>(kTabs)->setCurrentIndex(kFormsTab);
             tw::TemplateDialog* page = nullptr;
             for (auto* candidate : test.window.findChildren<tw::TemplateDialog*>()) {
                 page = candidate->Template().id == fp::kTemplateId ? candidate : page;

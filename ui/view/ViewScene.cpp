@@ -35,16 +35,24 @@ double LargestComponent(const CVector3& v) {
     return std::max({std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)});
 }
 
+// Each box's name in captions and descriptions, and the short label its
+// arrow or arc carries in the picture, in the order of SceneOperand.
+struct OperandNames {
+    const char* name;
+    const char* label;
+};
+constexpr std::array<OperandNames, 3> kOperandNames = {{
+    {"A", "A"},
+    {"B", "B"},
+    {"Result", "R"},
+}};
+
+const OperandNames& NamesOf(SceneOperand operand) {
+    return kOperandNames.at(static_cast<std::size_t>(operand));
+}
+
 const char* ArrowLabel(SceneOperand operand) {
-    switch (operand) {
-    case SceneOperand::A:
-        return "A";
-    case SceneOperand::B:
-        return "B";
-    case SceneOperand::Result:
-        return "R";
-    }
-    return "";
+    return NamesOf(operand).label;
 }
 
 // The angle within one full turn, keeping its sign; a nonzero whole number
@@ -185,15 +193,7 @@ void AddPath(ViewScene& scene, const Turn& turn, const CVector3& start, double s
 } // namespace
 
 const char* OperandName(SceneOperand operand) {
-    switch (operand) {
-    case SceneOperand::A:
-        return "A";
-    case SceneOperand::B:
-        return "B";
-    case SceneOperand::Result:
-        return "Result";
-    }
-    return "";
+    return NamesOf(operand).name;
 }
 
 std::string ShortNumber(double value) {
