@@ -18,6 +18,14 @@ runs="${3:-7}"
 here="$(dirname "$0")"
 calc="$build/cli/turnwise-calc"
 floor="$build/bench/batch_floor"
+# Without them every command below fails at once and would be timed as if it
+# had run.
+for program in "$calc" "$floor"; do
+  if [ ! -x "$program" ]; then
+    echo "batch_cross_throughput: no $program: build turnwise-calc and batch_floor in $build first" >&2
+    exit 1
+  fi
+done
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
