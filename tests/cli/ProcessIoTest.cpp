@@ -108,6 +108,31 @@ void SetNonBlocking(int fd) {
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
 }
 
+// The temporary folders this test program made, removed with everything in
+// them when it ends, so that runs leave nothing behind.
+class MadeFolders {
+public:
+    void Add(const std::filesystem::path& dir) { m_dirs.push_back(dir); }
+    ~MadeFolders() {
+        if (::getpid() != m_owner) {
+            return; // not in a child that inherited the list
+        }
+        for (const std::filesystem::path& dir : m_dirs) {
+            std::error_code ignored;
+            std::filesystem::remove_all(dir, ignored);
+        }
+    }
+
+private:
+    pid_t m_owner = ::getpid();
+    std::vector<std::filesystem::path> m_dirs;
+};
+
+MadeFolders& Made() {
+    static MadeFolders made;
+    return made;
+}
+
 // A file in the test's own temporary folder.
 std::filesystem::path TempPath(const std::string& name) {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -117,7 +142,9 @@ std::filesystem::path TempPath(const std::string& name) {
         c = c == '/' ? '_' : c;
     }
     const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / folder;
-    std::filesystem::create_directories(dir);
+    if (std::filesystem::create_directories(dir)) {
+        Made().Add(dir);
+    }
     return dir / name;
 }
 
