@@ -166,6 +166,22 @@ std::optional<UsageError> SetField(RequestField field, std::optional<std::string
     case RequestField::ScalarLast:
         request.settings.scalarLast = true;
         return std::nullopt;
+    case RequestField::SlerpT:
+        if (const auto t = ParseNumber(*value)) {
+            request.settings.slerpT = *t;
+            return std::nullopt;
+        }
+        return UsageError{"t '" + std::string(*value) + "' is not a number"};
+    case RequestField::Forward:
+    case RequestField::Up:
+        if (ParseBodyAxis(*value)) {
+            (field == RequestField::Forward ? request.settings.forwardAxis
+                                            : request.settings.upAxis) = *value;
+            return std::nullopt;
+        }
+        return UsageError{std::string(field == RequestField::Forward ? "forward" : "up") +
+                          " axis '" + std::string(*value) +
+                          "' is not one of +x, -x, +y, -y, +z and -z"};
     case RequestField::Op:
     case RequestField::A:
     case RequestField::B:

@@ -1,6 +1,8 @@
 #include "cli/BatchRequestFields.h"
 
+#include <charconv>
 #include <climits>
+#include <cmath>
 
 namespace {
 
@@ -13,6 +15,23 @@ std::string Quoted(std::string_view text) {
 
 } // namespace
 
+// A JSON number with a point or exponent as t. The JSON grammar is read by
+// from_chars, which no locale changes; a number the reader tamed stands for
+// the infinity of its sign.
+double BatchRequestFields::SlerpTOf(std::string_view text) const {
+    const bool negative = text.starts_with('-');
+    if (m_numbersTamed && (text == "1e0" || text == "-1e0")) {
+        return negative ? -HUGE_VAL : HUGE_VAL;
+    }
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error == std::errc::result_out_of_range) {
+        // Too small for a double: a zero (too large ones were tamed).
+        return negative ? -0.0 : 0.0;
+    }
+    return value;
+}
+
 void BatchRequestFields::Reset() {
     m_request.op = nullptr;
     m_request.a = {};
@@ -23,6 +42,7 @@ void BatchRequestFields::Reset() {
     m_request.axes = ReflectAxes{};
     m_invalid.reset();
     m_sawOp = false;
+    m_numbersTamed = false;
     m_field.reset();
     m_name.clear();
 }
@@ -54,6 +74,8 @@ bool BatchRequestFields::WrongType() {
         return Fail(Quoted(Name()) + " must be an integer");
     case FieldType::Boolean:
         return Fail(Quoted(Name()) + " must be true or false");
+    case FieldType::Number:
+        return Fail(Quoted(Name()) + " must be a number");
     case FieldType::String:
         break;
     }
@@ -85,6 +107,8 @@ bool BatchRequestFields::Number(std::string_view text) {
     }
     if (m_field == RequestField::Precision) {
         m_request.settings.precision = text.starts_with('-') ? INT_MIN : INT_MAX;
+    } else if (m_field == RequestField::SlerpT) {
+        m_request.settings.slerpT = SlerpTOf(text);
     }
     return true;
 }
@@ -115,6 +139,15 @@ bool BatchRequestFields::OtherString(std::string_view value) {
             return Fail("\"order\" must be an Euler sequence such as \"xyz\" or \"ZXZ\"");
         }
         m_request.settings.eulerOrder.assign(value);
+        break;
+    case RequestField::Forward:
+    case RequestField::Up:
+        if (!ParseBodyAxis(value)) {
+            return Fail(Quoted(Name()) + " must be one of \"+x\", \"-x\", \"+y\", \"-y\", \"+z\" and \"-z\"");
+        }
+        (*m_field == RequestField::Forward ? m_request.settings.forwardAxis
+                                           : m_request.settings.upAxis)
+            .assign(value);
         break;
     default:
         break;

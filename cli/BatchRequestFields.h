@@ -43,6 +43,12 @@ public:
     // An object or array as a value.
     bool Nested();
 
+    // Tells the fields that the line is read a second time with every number
+    // beyond the double range written as one in range ("1e0" for one with a
+    // point or exponent): such a number given t stands for an infinity, which
+    // Slerp refuses, not for 1.
+    void NumbersTamed() { m_numbersTamed = true; }
+
     // Marks the line invalid for `reason` (kept if a reason was given
     // already); returns false.
     bool Fail(std::string reason);
@@ -60,6 +66,7 @@ private:
         String = static_cast<std::uint8_t>(FieldType::String),
         Integer = static_cast<std::uint8_t>(FieldType::Integer),
         Boolean = static_cast<std::uint8_t>(FieldType::Boolean),
+        Number = static_cast<std::uint8_t>(FieldType::Number),
         Null,
         Float,
         Nested,
@@ -74,6 +81,7 @@ private:
     static void SetOperand(std::string_view& text, std::string& copy, std::string_view value,
                            Lasting lasting);
     bool Value(Type type);
+    double SlerpTOf(std::string_view text) const;
     // Marks the line invalid for a value of the wrong type; returns false.
     bool WrongType();
     std::string_view Name() const;
@@ -83,6 +91,7 @@ private:
     std::string m_bCopy;
     std::optional<std::string> m_invalid;
     bool m_sawOp = false;
+    bool m_numbersTamed = false;
     std::optional<RequestField> m_field; // of the value being read; none for an unknown one
     std::string m_name;                  // of the value being read, when it is no known field
     const OperationDescription* m_lastOp = nullptr; // the operation found last
@@ -104,7 +113,10 @@ inline bool BatchRequestFields::Value(Type type) {
     if (!m_field) {
         return type != Type::Nested || WrongType();
     }
-    return type == TypeOf(FieldRow(*m_field).type) || WrongType();
+    const Type expected = TypeOf(FieldRow(*m_field).type);
+    return type == expected ||
+           (expected == Type::Number && (type == Type::Integer || type == Type::Float)) ||
+           WrongType();
 }
 
 inline void BatchRequestFields::SetOperand(std::string_view& text, std::string& copy,
@@ -140,7 +152,9 @@ inline bool BatchRequestFields::Integer(std::int64_t value) {
     if (!Value(Type::Integer)) {
         return false;
     }
-    if (m_field == RequestField::Precision) {
+    if (m_field == RequestField::SlerpT) {
+        m_request.settings.slerpT = static_cast<double>(value);
+    } else if (m_field == RequestField::Precision) {
         m_request.settings.precision = value > INT_MAX   ? INT_MAX
                                        : value < INT_MIN ? INT_MIN
                                                          : static_cast<int>(value);
@@ -152,7 +166,9 @@ inline bool BatchRequestFields::Unsigned(std::uint64_t value) {
     if (!Value(Type::Integer)) {
         return false;
     }
-    if (m_field == RequestField::Precision) {
+    if (m_field == RequestField::SlerpT) {
+        m_request.settings.slerpT = static_cast<double>(value);
+    } else if (m_field == RequestField::Precision) {
         m_request.settings.precision = value > INT_MAX ? INT_MAX : static_cast<int>(value);
     }
     return true;

@@ -165,8 +165,12 @@ std::string TameHugeNumbers(std::string_view line) {
 }
 
 // Reads `text` into `fields`; false when the parse failed.
-bool Parse(std::string_view text, BatchRequestFields& fields, bool& numberOverflow) {
+bool Parse(std::string_view text, BatchRequestFields& fields, bool& numberOverflow,
+           bool tamed = false) {
     fields.Reset();
+    if (tamed) {
+        fields.NumbersTamed();
+    }
     RequestEvents events(fields);
     const bool parsed = Json::sax_parse(text.begin(), text.end(), &events);
     numberOverflow = events.numberOverflow;
@@ -193,6 +197,6 @@ void ReadBatchRequest(std::string_view line, BatchRequestFields& fields) {
         // double. Read the line again with every such number in range, so
         // the rest of the line is read too and such a number counts as any
         // other.
-        Parse(TameHugeNumbers(line), fields, numberOverflow);
+        Parse(TameHugeNumbers(line), fields, numberOverflow, true);
     }
 }

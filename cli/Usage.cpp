@@ -101,7 +101,8 @@ std::string HelpIdLines() {
 
 std::string ShortUsage() {
     return "Usage: turnwise-calc [--precision N] [--degrees] [--inverse] [--axes AXES]\n"
-           "                     [--order SEQ] [--scalar-last] [--format FORM] OP [A [B]]\n"
+           "                     [--order SEQ] [--scalar-last] [--t T] [--forward AXIS]\n"
+           "                     [--up AXIS] [--format FORM] OP [A [B]]\n"
            "       turnwise-calc --batch\n"
            "       turnwise-calc history [--json] [--last N]\n"
            "       turnwise-calc --help | --version\n";
@@ -118,7 +119,8 @@ std::string FullUsage() {
     }
     text +=
         "\nOperands: a scalar is one number, a vector three (x y z), a rotation four\n"
-        "(axis x y z, then the angle in radians), a quaternion four (w x y z, or\n"
+        "(axis x y z, then the angle in radians; from-axis-angle reads the angle in\n"
+        "the angle unit), a quaternion four (w x y z, or\n"
         "x y z w with --scalar-last), a matrix nine (row by row), Euler angles\n"
         "three (in the order of --order), separated by single spaces; one\n"
         "space at the very end is ignored, and an empty field (between two spaces in\n"
@@ -139,9 +141,10 @@ std::string FullUsage() {
         "\nOptions:\n"
         "  --precision N  most figures shown after the decimal point (default 2;\n"
         "                 above 9 is taken as 9, below 0 shows integer parts)\n"
-        "  --degrees      angle, sin, cos, tan, convert and Euler angles (euler,\n"
-        "                 from-euler) work in degrees (rotation angles are always\n"
-        "                 radians); others ignore it\n"
+        "  --degrees      angle, sin, cos, tan, convert, Euler angles (euler,\n"
+        "                 from-euler), rotation-angle and the angles of\n"
+        "                 from-axis-angle and axis-angle work in degrees (rotation\n"
+        "                 angles are always radians); others ignore it\n"
         "  --inverse      sin, cos and tan give the arc sine, cosine or tangent;\n"
         "                 others ignore it\n"
         "  --axes AXES    letters from xyz: the components reflect negates (none by\n"
@@ -152,6 +155,13 @@ std::string FullUsage() {
         "                 the turning axes (intrinsic); others ignore it\n"
         "  --scalar-last  quaternions (quaternion, from-quaternion) are x y z w\n"
         "                 instead of w x y z; others ignore it\n"
+        "  --t T          slerp's fraction of the way from A to B (default 0.5; any\n"
+        "                 finite number, outside 0 to 1 it extrapolates); others\n"
+        "                 ignore it\n"
+        "  --forward AXIS the body's own forward axis for look-at, one of +x, -x,\n"
+        "                 +y, -y, +z and -z (default -z); others ignore it\n"
+        "  --up AXIS      the body's own up axis for look-at, perpendicular to the\n"
+        "                 forward axis (default +y); others ignore it\n"
         "  --format FORM  print the result as plain (the default), csv (1, 2, 3),\n"
         "                 json ([1, 2, 3], also a Python list), c ({1.0, 2.0, 3.0})\n"
         "                 or glsl (3.0, vec2 to vec4, or mat3 for nine numbers read\n"
@@ -161,7 +171,8 @@ std::string FullUsage() {
         "  --batch        read JSON Lines on stdin, one calculation an object:\n"
         "                 {\"op\": OP, \"a\": A, \"b\": B, \"precision\": N, \"degrees\": BOOL,\n"
         "                  \"inverse\": BOOL, \"axes\": AXES, \"order\": SEQ,\n"
-        "                  \"scalar_last\": BOOL}, all but op optional; other\n"
+        "                  \"scalar_last\": BOOL, \"t\": NUMBER, \"forward\": AXIS,\n"
+        "                  \"up\": AXIS}, all but op optional; other\n"
         "                 fields, and operands the operation does not read, are\n"
         "                 ignored. Write one line for each, in order: {\"result\":\n"
         "                 TEXT}, {\"error\": MESSAGE, \"help_id\": N} (N numbers the\n" +

@@ -37,3 +37,7 @@ bool OperandText::Reads(OperandKind kind) {
     }
     return (m_fits & bit) != 0;
 }
+
+bool OperandText::Blank() const {
+    return m_text.find_first_not_of(" \t\r\n") == std::string_view::npos;
+}

@@ -18,6 +18,9 @@ public:
     // True when the text is of `kind`; parses it the first time it is asked.
     bool Reads(OperandKind kind);
 
+    // True when the text is empty or only spaces, tabs and line breaks.
+    bool Blank() const;
+
     // The value read; valid only after Reads(kind) returned true.
     const CScalar& Scalar() const { return m_scalar; }
     const CVector3& Vector() const { return m_vector; }

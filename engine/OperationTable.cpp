@@ -1,5 +1,6 @@
 #include "engine/OperationTable.h"
 
+#include "engine/GeometryMessages.h"
 #include "engine/Operations.h"
 #include "engine/RotationFormMessages.h"
 
@@ -24,6 +25,10 @@ constexpr Pairing kVectorWithRotation[] = {{K::Vector, K::Rotation}, {K::Rotatio
 constexpr Pairing kQuaternion[] = {{K::Quaternion, K::None}};
 constexpr Pairing kMatrix[] = {{K::Matrix, K::None}};
 constexpr Pairing kEulerAngles[] = {{K::EulerAngles, K::None}};
+constexpr Pairing kTwoRotations[] = {{K::Rotation, K::Rotation}};
+constexpr Pairing kRotationAndMaybeRotation[] = {{K::Rotation, K::Rotation},
+                                                 {K::Rotation, K::None}};
+constexpr Pairing kRotationAndVector[] = {{K::Rotation, K::Vector}};
 
 constexpr std::string_view kSameKindMessage =
     "A and B must both be either single scalar\nvalues, 3D vectors or 3D axis-angle rotations.";
@@ -119,6 +124,50 @@ constexpr OperationDescription kOperations[] = {
      .message = kEulerKindMessage, .helpId = 3030, .helpPage = "op-from-euler.html",
      .reads = {.angleUnit = true, .eulerOrder = true},
      .compute = operations::FromEuler},
+    // Geometry. Besides operands of no kind they read, each refuses operands
+    // of its kinds it cannot take, with its own message (GeometryMessages.h)
+    // under the same help id.
+    {.code = CalcOp::FromTo, .name = "from-to", .pairs = kTwoVectors,
+     .message = kTwoVectorsMessage, .helpId = 3031, .helpPage = "op-from-to.html",
+     .compute = operations::FromTo},
+    {.code = CalcOp::LookAt, .name = "look-at", .pairs = kTwoVectors,
+     .message = kTwoVectorsMessage, .helpId = 3032, .helpPage = "op-look-at.html",
+     .reads = {.lookAxes = true},
+     .compute = operations::LookAt},
+    {.code = CalcOp::Slerp, .name = "slerp", .pairs = kTwoRotations,
+     .message = kTwoRotationsMessage, .helpId = 3033, .helpPage = "op-slerp.html",
+     .reads = {.slerpT = true},
+     .compute = operations::Slerp},
+    {.code = CalcOp::Difference, .name = "difference", .pairs = kTwoRotations,
+     .message = kTwoRotationsMessage, .helpId = 3034, .helpPage = "op-difference.html",
+     .compute = operations::Difference},
+    {.code = CalcOp::RotationAngle, .name = "rotation-angle", .pairs = kRotationAndMaybeRotation,
+     .message = kRotationAndMaybeRotationMessage, .helpId = 3035,
+     .helpPage = "op-rotation-angle.html", .reads = {.angleUnit = true},
+     .compute = operations::RotationAngle},
+    {.code = CalcOp::Project, .name = "project", .pairs = kTwoVectors,
+     .message = kTwoVectorsMessage, .helpId = 3036, .helpPage = "op-project.html",
+     .compute = operations::Project},
+    {.code = CalcOp::Reject, .name = "reject", .pairs = kTwoVectors,
+     .message = kTwoVectorsMessage, .helpId = 3037, .helpPage = "op-reject.html",
+     .compute = operations::Reject},
+    {.code = CalcOp::ReflectInPlane, .name = "reflect-in-plane", .pairs = kTwoVectors,
+     .message = kTwoVectorsMessage, .helpId = 3038, .helpPage = "op-reflect-in-plane.html",
+     .compute = operations::ReflectInPlane},
+    {.code = CalcOp::Swing, .name = "swing", .pairs = kRotationAndVector,
+     .message = kRotationAndAxisMessage, .helpId = 3039, .helpPage = "op-swing.html",
+     .compute = operations::Swing},
+    {.code = CalcOp::Twist, .name = "twist", .pairs = kRotationAndVector,
+     .message = kRotationAndAxisMessage, .helpId = 3040, .helpPage = "op-twist.html",
+     .compute = operations::Twist},
+    {.code = CalcOp::FromAxisAngle, .name = "from-axis-angle", .pairs = kRotation,
+     .message = kAxisAndAngleMessage, .helpId = 3041, .helpPage = "op-from-axis-angle.html",
+     .reads = {.angleUnit = true},
+     .compute = operations::FromAxisAngle},
+    {.code = CalcOp::AxisAngle, .name = "axis-angle", .pairs = kRotation,
+     .message = kRotationKindMessage, .helpId = 3042, .helpPage = "op-axis-angle.html",
+     .reads = {.angleUnit = true},
+     .compute = operations::AxisAngle},
 };
 // clang-format on
 

@@ -54,6 +54,9 @@ struct ComputeContext {
     const AskReflectAxes& askReflectAxes;
     std::string_view eulerOrder; // Euler, From Euler: the sequence as written
     bool scalarLast = false;     // quaternions as x y z w
+    double slerpT = 0.5;         // Slerp: the fraction of the way from A to B
+    std::string_view forwardAxis; // Look at: the body's forward axis, "+x" to "-z"
+    std::string_view upAxis;      // Look at: the body's up axis
 };
 
 using ComputeFn = ResultValue (*)(const ChosenOperands&, const ComputeContext&);
@@ -67,6 +70,8 @@ struct SettingsRead {
     bool reflectAxes = false; // the axes Reflect negates
     bool eulerOrder = false;  // the Euler sequence
     bool scalarLast = false;  // quaternions as x y z w
+    bool slerpT = false;      // Slerp's fraction t
+    bool lookAxes = false;    // the body's forward and up axes of Look at
 
     bool operator==(const SettingsRead&) const = default;
 };

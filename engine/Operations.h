@@ -42,4 +42,20 @@ ResultValue FromQuaternion(const ChosenOperands& in, const ComputeContext& ctx);
 ResultValue FromMatrix(const ChosenOperands& in, const ComputeContext& ctx);
 ResultValue FromEuler(const ChosenOperands& in, const ComputeContext& ctx);
 
+// Geometry: rotations built from directions, compared and interpolated, and
+// projections and reflections of vectors. Each can refuse operands of its
+// kinds it cannot take (a zero direction, a rotation about no axis, ...).
+ResultValue FromTo(const ChosenOperands& in, const ComputeContext& ctx);
+ResultValue LookAt(const ChosenOperands& in, const ComputeContext& ctx);
+ResultValue Slerp(const ChosenOperands& in, const ComputeContext& ctx);
+ResultValue Difference(const ChosenOperands& in, const ComputeContext& ctx);
+ResultValue RotationAngle(const ChosenOperands& in, const ComputeContext& ctx);
+ResultValue Project(const ChosenOperands& in, const ComputeContext& ctx);
+ResultValue Reject(const ChosenOperands& in, const ComputeContext& ctx);
+ResultValue ReflectInPlane(const ChosenOperands& in, const ComputeContext& ctx);
+ResultValue Swing(const ChosenOperands& in, const ComputeContext& ctx);
+ResultValue Twist(const ChosenOperands& in, const ComputeContext& ctx);
+ResultValue FromAxisAngle(const ChosenOperands& in, const ComputeContext& ctx);
+ResultValue AxisAngle(const ChosenOperands& in, const ComputeContext& ctx);
+
 } // namespace operations

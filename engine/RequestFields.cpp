@@ -1,6 +1,7 @@
 #include "engine/RequestFields.h"
 
 #include "values/RotationForms.h"
+#include "values/Scalar.h"
 
 #include <climits>
 
@@ -50,4 +51,29 @@ std::optional<int> ParsePrecision(std::string_view text) {
         return magnitude > INT_MAX ? INT_MIN : -static_cast<int>(magnitude);
     }
     return magnitude > INT_MAX ? INT_MAX : static_cast<int>(magnitude);
+}
+
+std::optional<double> ParseNumber(std::string_view text) {
+    CScalar scalar;
+    if (!scalar.Parse(text)) {
+        return std::nullopt;
+    }
+    return scalar.value;
+}
+
+std::optional<CVector3> ParseBodyAxis(std::string_view text) {
+    if (text.size() != 2 || (text[0] != '+' && text[0] != '-')) {
+        return std::nullopt;
+    }
+    const double sign = text[0] == '+' ? 1.0 : -1.0;
+    switch (text[1]) {
+    case 'x':
+        return CVector3(sign, 0.0, 0.0);
+    case 'y':
+        return CVector3(0.0, sign, 0.0);
+    case 'z':
+        return CVector3(0.0, 0.0, sign);
+    default:
+        return std::nullopt;
+    }
 }

@@ -8,6 +8,7 @@
 
 #include "engine/Engine.h"
 #include "engine/OperationTable.h"
+#include "values/Vector3.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -25,11 +26,14 @@ enum class RequestField : std::uint8_t {
     Axes,
     Order,
     ScalarLast,
+    SlerpT,
+    Forward,
+    Up,
 };
 
-// The type of a field's JSON value. Null, a fraction, an array or an object
-// is none of them.
-enum class FieldType : std::uint8_t { String, Integer, Boolean };
+// The type of a field's JSON value. Null, an array or an object is none of
+// them; a fraction is only a Number.
+enum class FieldType : std::uint8_t { String, Integer, Boolean, Number };
 
 struct RequestFieldRow {
     RequestField field;
@@ -55,6 +59,9 @@ inline constexpr RequestFieldRow kRequestFields[] = {
     {RequestField::Order, "order", "--order", FieldType::String, &SettingsRead::eulerOrder},
     {RequestField::ScalarLast, "scalar_last", "--scalar-last", FieldType::Boolean,
      &SettingsRead::scalarLast},
+    {RequestField::SlerpT, "t", "--t", FieldType::Number, &SettingsRead::slerpT},
+    {RequestField::Forward, "forward", "--forward", FieldType::String, &SettingsRead::lookAxes},
+    {RequestField::Up, "up", "--up", FieldType::String, &SettingsRead::lookAxes},
 };
 // clang-format on
 
@@ -85,3 +92,12 @@ bool IsEulerOrder(std::string_view text);
 // are held at its ends, which formatting treats as any other precision above
 // 9 or below 0.
 std::optional<int> ParsePrecision(std::string_view text);
+
+// Reads one number as an operand box does (a scalar's text, surrounding
+// spaces allowed): Slerp's t. A number beyond the double range reads as an
+// infinity, which Slerp refuses.
+std::optional<double> ParseNumber(std::string_view text);
+
+// The unit vector of a body axis written "+x", "-x", "+y", "-y", "+z" or
+// "-z"; anything else is nullopt.
+std::optional<CVector3> ParseBodyAxis(std::string_view text);

@@ -3,6 +3,7 @@
 #include "engine/RequestFields.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <nlohmann/json.hpp>
 
@@ -55,6 +56,23 @@ std::string EncodeHistoryEntry(const HistoryEntry& entry) {
                 object[key] = *entry.scalarLast;
             }
             break;
+        case RequestField::SlerpT:
+            // JSON has no infinity or NaN; a recorded t is finite, as Slerp
+            // refuses any other.
+            if (entry.t && std::isfinite(*entry.t)) {
+                object[key] = *entry.t;
+            }
+            break;
+        case RequestField::Forward:
+            if (entry.forward) {
+                object[key] = *entry.forward;
+            }
+            break;
+        case RequestField::Up:
+            if (entry.up) {
+                object[key] = *entry.up;
+            }
+            break;
         }
     }
     object["result"] = entry.result;
@@ -73,6 +91,8 @@ bool IsOfType(const Json& value, FieldType type) {
         return value.is_number_integer();
     case FieldType::Boolean:
         return value.is_boolean();
+    case FieldType::Number:
+        return value.is_number();
     }
     return false;
 }
@@ -148,6 +168,12 @@ bool ReadField(const Json& object, const RequestFieldRow& row, HistoryEntry& ent
         return ReadOptional(object, row, entry.order);
     case RequestField::ScalarLast:
         return ReadOptional(object, row, entry.scalarLast);
+    case RequestField::SlerpT:
+        return ReadOptional(object, row, entry.t);
+    case RequestField::Forward:
+        return ReadOptional(object, row, entry.forward);
+    case RequestField::Up:
+        return ReadOptional(object, row, entry.up);
     }
     return false;
 }

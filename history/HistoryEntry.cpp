@@ -4,6 +4,7 @@
 #include "history/VisibleText.h"
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -72,6 +73,13 @@ HistoryEntry MakeHistoryEntry(CalcOp op, bool inverse, const CalcState& state,
     if (used.scalarLast) {
         entry.scalarLast = state.scalarLast;
     }
+    if (used.slerpT) {
+        entry.t = state.slerpT;
+    }
+    if (used.lookAxes) {
+        entry.forward = state.forwardAxis;
+        entry.up = state.upAxis;
+    }
     entry.result = state.resultText;
     return entry;
 }
@@ -103,6 +111,21 @@ std::string OrderWords(const std::string& order) {
 
 std::string ScalarOrderWords(bool scalarLast) {
     return scalarLast ? "scalar last" : "scalar first";
+}
+
+// "t 0.25": the shortest text that reads back as the same double.
+std::string SlerpTWords(double t) {
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, t).ptr;
+    return "t " + std::string(text, end);
+}
+
+std::string ForwardWords(const std::string& axis) {
+    return "forward " + axis;
+}
+
+std::string UpWords(const std::string& axis) {
+    return "up " + axis;
 }
 
 std::string PrecisionWords(int precision) {
@@ -140,6 +163,15 @@ std::string SettingsText(const HistoryEntry& entry) {
     if (entry.scalarLast.value_or(false)) {
         words.Add(ScalarOrderWords(true));
     }
+    if (entry.t) {
+        words.Add(SlerpTWords(*entry.t));
+    }
+    if (entry.forward) {
+        words.Add(ForwardWords(*entry.forward));
+    }
+    if (entry.up) {
+        words.Add(UpWords(*entry.up));
+    }
     if (entry.precision != kDefaultPrecision) {
         words.Add(PrecisionWords(entry.precision));
     }
@@ -163,6 +195,17 @@ std::string HistorySettingsDifference(const HistoryEntry& entry, const CalcSetti
     // Both ways round: "scalar first" is a difference too.
     if (entry.scalarLast && *entry.scalarLast != now.scalarLast) {
         words.Add(ScalarOrderWords(*entry.scalarLast));
+    }
+    // Compared as stored text would be: a t the window cannot hold as a
+    // number differs from every one it can.
+    if (entry.t && !(*entry.t == now.slerpT)) {
+        words.Add(SlerpTWords(*entry.t));
+    }
+    if (entry.forward && *entry.forward != now.forwardAxis) {
+        words.Add(ForwardWords(*entry.forward));
+    }
+    if (entry.up && *entry.up != now.upAxis) {
+        words.Add(UpWords(*entry.up));
     }
     // Precision 2 as well, which the line leaves unsaid.
     if (entry.precision != now.precision) {

@@ -24,6 +24,9 @@ struct HistoryEntry {
     std::optional<std::string> axes;  // the letters of the axes Reflect negated
     std::optional<std::string> order; // the Euler sequence
     std::optional<bool> scalarLast;
+    std::optional<double> t;            // Slerp's fraction
+    std::optional<std::string> forward; // Look at's body axes, "+x" to "-z"
+    std::optional<std::string> up;
     std::string result;
     // The entry's line as stored, without its line break; rewriting the file
     // keeps a read entry's bytes as they were, fields of later versions and all.
@@ -52,7 +55,7 @@ std::string HistoryLineText(const HistoryEntry& entry);
 std::string HistorySettingsText(const HistoryEntry& entry);
 
 // The entry's settings in the same words ("degrees, order ZYX, scalar last,
-// precision 4") where they differ from those of `now`; empty when they agree.
+// t 0.25, forward -z, up +y, precision 4") where they differ from those of `now`; empty when they agree.
 // Unlike the line, it names "scalar first" and precision 2 when they differ.
 // Escaped as the line is.
 std::string HistorySettingsDifference(const HistoryEntry& entry, const CalcSettings& now);

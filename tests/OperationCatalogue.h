@@ -19,6 +19,7 @@ struct OnPages {
     bool scalars = false;
     bool rotations = false;
     bool forms = false;
+    bool geometry = false;
 };
 
 struct OperationRow {
@@ -66,6 +67,22 @@ inline constexpr OperationRow kOperations[] = {
     {CalcOp::FromMatrix, "from-matrix", 3029, "op-from-matrix.html", {.forms = true}},
     {CalcOp::FromEuler, "from-euler", 3030, "op-from-euler.html", {.forms = true},
      {.angleUnit = true, .eulerOrder = true}},
+    {CalcOp::FromTo, "from-to", 3031, "op-from-to.html", {.geometry = true}},
+    {CalcOp::LookAt, "look-at", 3032, "op-look-at.html", {.geometry = true}, {.lookAxes = true}},
+    {CalcOp::Slerp, "slerp", 3033, "op-slerp.html", {.geometry = true}, {.slerpT = true}},
+    {CalcOp::Difference, "difference", 3034, "op-difference.html", {.geometry = true}},
+    {CalcOp::RotationAngle, "rotation-angle", 3035, "op-rotation-angle.html", {.geometry = true},
+     {.angleUnit = true}},
+    {CalcOp::Project, "project", 3036, "op-project.html", {.geometry = true}},
+    {CalcOp::Reject, "reject", 3037, "op-reject.html", {.geometry = true}},
+    {CalcOp::ReflectInPlane, "reflect-in-plane", 3038, "op-reflect-in-plane.html",
+     {.geometry = true}},
+    {CalcOp::Swing, "swing", 3039, "op-swing.html", {.geometry = true}},
+    {CalcOp::Twist, "twist", 3040, "op-twist.html", {.geometry = true}},
+    {CalcOp::FromAxisAngle, "from-axis-angle", 3041, "op-from-axis-angle.html", {.forms = true},
+     {.angleUnit = true}},
+    {CalcOp::AxisAngle, "axis-angle", 3042, "op-axis-angle.html", {.forms = true},
+     {.angleUnit = true}},
 };
 // clang-format on
 

@@ -218,7 +218,7 @@ TEST_P(UnreadOption, IsNotedOnStderrAndChangesNothingElse) {
 }
 
 const std::string kDegreesReaders =
-    "only angle, sin, cos, tan, convert, euler and from-euler read it\n";
+    "only angle, sin, cos, tan, convert, euler, from-euler, rotation-angle, from-axis-angle and axis-angle read it\n";
 
 INSTANTIATE_TEST_SUITE_P(
     CalcOptions, UnreadOption,

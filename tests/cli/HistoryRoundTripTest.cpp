@@ -20,7 +20,7 @@ std::string SampleOperand(OperandKind kind, bool second) {
     case OperandKind::Vector:
         return second ? "3 -2 1" : "1 2 3";
     case OperandKind::Rotation:
-        return "0.6 0 0.8 1";
+        return second ? "0 1 0 2" : "0.6 0 0.8 1";
     case OperandKind::Quaternion:
         return "1 2 3 4";
     case OperandKind::Matrix:
@@ -53,6 +53,15 @@ void SetOtherThanDefault(RequestField field, CalcState& state, bool& inverse, Re
         break;
     case RequestField::ScalarLast:
         state.scalarLast = true;
+        break;
+    case RequestField::SlerpT:
+        state.slerpT = 0.25;
+        break;
+    case RequestField::Forward:
+        state.forwardAxis = "+x";
+        break;
+    case RequestField::Up:
+        state.upAxis = "+x";
         break;
     case RequestField::Op:
     case RequestField::A:

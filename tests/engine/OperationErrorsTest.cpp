@@ -147,13 +147,13 @@ INSTANTIATE_TEST_SUITE_P(
                       std::pair{CalcOp::Tan, "1"}, std::pair{CalcOp::InvertRotation, "0 0 1 1"},
                       std::pair{CalcOp::Convert, "1"}, std::pair{CalcOp::Pi, ""}));
 
-// The codes either side of the table's: one before Add, one after From Euler.
+// The codes either side of the table's: one before Add, one after Axis-angle.
 TEST(EngineRunOperation, RefusesACodeOutsideTheTable) {
     CalcState state;
     state.resultText = "kept";
     state.aText = "1 0 0 1";
     EXPECT_EQ(RunOperation(static_cast<CalcOp>(1028), state)->message, "Unknown operation.");
-    EXPECT_EQ(RunOperation(static_cast<CalcOp>(1052), state)->message, "Unknown operation.");
+    EXPECT_EQ(RunOperation(static_cast<CalcOp>(1064), state)->message, "Unknown operation.");
     EXPECT_EQ(state.resultText, "kept");
 }
 

@@ -1,0 +1,107 @@
+#include "values/Geometry.h"
+
+#include <cmath>
+
+namespace geometry {
+namespace {
+
+CQuaternion Normalised(const CQuaternion& q) {
+    return q.Divide(std::sqrt(q.NormSquared()));
+}
+
+// The unit quaternion turning `angle` radians about the unit axis `n`.
+CQuaternion AboutAxis(const CVector3& n, double angle) {
+    const double half = 0.5 * angle;
+    return {std::cos(half), n.Multiply(std::sin(half))};
+}
+
+} // namespace
+
+CVector3 PerpendicularTo(const CVector3& v) {
+    const double ax = std::fabs(v.x);
+    const double ay = std::fabs(v.y);
+    const double az = std::fabs(v.z);
+    CVector3 e(0.0, 0.0, 1.0);
+    if (ax <= ay && ax <= az) {
+        e = CVector3(1.0, 0.0, 0.0);
+    } else if (ay <= az) {
+        e = CVector3(0.0, 1.0, 0.0);
+    }
+    return v.Cross(e).Normalise();
+}
+
+CQuaternion FromTo(const CVector3& from, const CVector3& to) {
+    const CVector3 c = from.Cross(to);
+    const double s = c.Length();
+    const double d = from.Dot(to);
+    if (s == 0.0) {
+        if (d >= 0.0) {
+            return {1.0, CVector3()};
+        }
+        return {0.0, PerpendicularTo(from)};
+    }
+    return AboutAxis(c.Divide(s), std::atan2(s, d));
+}
+
+rotforms::Matrix3 LookAt(const CVector3& forward, const CVector3& up, const CVector3& f,
+                         const CVector3& u) {
+    const CVector3 side = forward.Cross(up);
+    const CVector3 s = f.Cross(u);
+    const double world[3][3] = {{forward.x, forward.y, forward.z},
+                                {up.x, up.y, up.z},
+                                {side.x, side.y, side.z}};
+    const double body[3][3] = {{f.x, f.y, f.z}, {u.x, u.y, u.z}, {s.x, s.y, s.z}};
+    rotforms::Matrix3 m{};
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            m[static_cast<std::size_t>(row * 3 + column)] =
+                (world[0][row] * body[0][column] + world[1][row] * body[1][column]) +
+                world[2][row] * body[2][column];
+        }
+    }
+    return m;
+}
+
+CQuaternion Difference(const CQuaternion& a, const CQuaternion& b) {
+    return a.Conjugate().PreMultiply(b);
+}
+
+double TurnAngle(const CQuaternion& q) {
+    return 2.0 * std::atan2(q.v.Length(), std::fabs(q.w));
+}
+
+CQuaternion Slerp(const CQuaternion& a, const CQuaternion& b, double t) {
+    CQuaternion d = Difference(a, b);
+    if (d.w < 0.0) {
+        d = CQuaternion(-d.w, d.v.Negate());
+    }
+    const double s = d.v.Length();
+    if (s == 0.0) {
+        return a;
+    }
+    const double half = std::atan2(s, d.w);
+    return a.PreMultiply(AboutAxis(d.v.Divide(s), 2.0 * half * t));
+}
+
+SwingTwist SplitSwingTwist(const CQuaternion& q, const CVector3& d) {
+    const CQuaternion part(q.w, d.Multiply(q.v.Dot(d)));
+    if (part.NormSquared() == 0.0) {
+        return {q, CQuaternion(1.0, CVector3())};
+    }
+    const CQuaternion twist = Normalised(part);
+    return {twist.Conjugate().PreMultiply(q), twist};
+}
+
+CVector3 Project(const CVector3& a, const CVector3& n) {
+    return n.Multiply(a.Dot(n));
+}
+
+CVector3 Reject(const CVector3& a, const CVector3& n) {
+    return a.Subtract(Project(a, n));
+}
+
+CVector3 ReflectInPlane(const CVector3& a, const CVector3& n) {
+    return a.Subtract(n.Multiply(2.0 * a.Dot(n)));
+}
+
+} // namespace geometry
