@@ -31,9 +31,13 @@ CVector3 PerpendicularTo(const CVector3& v) {
 }
 
 CQuaternion FromTo(const CVector3& from, const CVector3& to) {
-    const CVector3 c = from.Cross(to);
-    const double s = c.Length();
+    // from × to, taken as from × (to ∓ from): the components of to and from
+    // nearly cancel where the vectors are nearly parallel or nearly opposite,
+    // and there the difference or sum is exact, so the axis keeps every
+    // figure instead of the few a direct cross product would leave.
     const double d = from.Dot(to);
+    const CVector3 c = from.Cross(d >= 0.0 ? to.Subtract(from) : to.Add(from));
+    const double s = c.Length();
     if (s == 0.0) {
         if (d >= 0.0) {
             return {1.0, CVector3()};
@@ -47,9 +51,8 @@ rotforms::Matrix3 LookAt(const CVector3& forward, const CVector3& up, const CVec
                          const CVector3& u) {
     const CVector3 side = forward.Cross(up);
     const CVector3 s = f.Cross(u);
-    const double world[3][3] = {{forward.x, forward.y, forward.z},
-                                {up.x, up.y, up.z},
-                                {side.x, side.y, side.z}};
+    const double world[3][3] = {
+        {forward.x, forward.y, forward.z}, {up.x, up.y, up.z}, {side.x, side.y, side.z}};
     const double body[3][3] = {{f.x, f.y, f.z}, {u.x, u.y, u.z}, {s.x, s.y, s.z}};
     rotforms::Matrix3 m{};
     for (int row = 0; row < 3; ++row) {

@@ -16,7 +16,8 @@ namespace geometry {
 
 // The rotation of least angle turning the unit vector `from` onto the unit
 // vector `to`: axis from × to, angle atan2(|from × to|, from · to), which
-// stays accurate near 0 and near π. Parallel: the zero turn. Opposite: the
+// stays accurate near 0 and near π (the cross product is taken with from
+// subtracted from or added to `to`, which is exact there). Parallel: the zero turn. Opposite: the
 // half turn about PerpendicularTo(from).
 CQuaternion FromTo(const CVector3& from, const CVector3& to);
 

@@ -81,7 +81,17 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{R"({"op":"matrix","a":"0 0 1 1.5707963267948966"})",
                  R"({"result":"0 -1 0 1 0 0 0 0 1"})"},
         // Options the operation does not read are still checked.
-        LineCase{R"({"op":"pi","order":"zyz","scalar_last":false})", R"({"result":"3.14"})"}));
+        LineCase{R"({"op":"pi","order":"zyz","scalar_last":false})", R"({"result":"3.14"})"},
+        // Geometry: t is any JSON number, forward and up are axes.
+        LineCase{R"({"op":"slerp","a":"1 0 0 0","b":"1 0 0 1","t":0.25})",
+                 R"({"result":"1 0 0 0.25"})"},
+        LineCase{R"({"op":"slerp","a":"1 0 0 0","b":"1 0 0 1","t":2})", R"({"result":"1 0 0 2"})"},
+        LineCase{R"({"op":"slerp","a":"1 0 0 0","b":"1 0 0 1","t":-5E-1})",
+                 R"({"result":"-1 0 0 0.5"})"},
+        LineCase{R"({"op":"slerp","a":"1 0 0 0","b":"1 0 0 1","t":1e-999})",
+                 R"({"result":"0 1 0 0"})"},
+        LineCase{R"({"op":"look-at","a":"1 0 0","b":"0 1 0","forward":"+z","up":"+y"})",
+                 R"({"result":"0 1 0 1.57"})"}));
 
 INSTANTIATE_TEST_SUITE_P(
     CalcErrors, AnswersLine,
@@ -100,7 +110,16 @@ INSTANTIATE_TEST_SUITE_P(
                  R"(instead of +1.","help_id":3029})"},
         LineCase{R"({"op":"from-quaternion","a":"0 0 0 0","scalar_last":true})",
                  R"({"error":"The quaternion A has zero length, so it\nis no rotation.",)"
-                 R"("help_id":3028})"}));
+                 R"("help_id":3028})"},
+        // A t beyond the double range is an infinity, never the number the
+        // reader puts in its place to read the rest of the line.
+        LineCase{R"({"op":"slerp","a":"1 0 0 0","b":"1 0 0 1","t":1e999})",
+                 R"({"error":"Slerp t must be a finite number.","help_id":3033})"},
+        LineCase{R"({"op":"slerp","t":-1.5e400,"a":"1 0 0 0","b":"1 0 0 1"})",
+                 R"({"error":"Slerp t must be a finite number.","help_id":3033})"},
+        LineCase{R"({"op":"look-at","a":"1 0 0","b":"0 1 0","forward":"+y","up":"-y"})",
+                 R"({"error":"Forward and Up must each be one of +x, -x,\n+y, -y, +z and -z, )"
+                 R"(and perpendicular to\neach other.","help_id":3032})"}));
 
 INSTANTIATE_TEST_SUITE_P(
     CalcInvalid, AnswersLine,
@@ -145,7 +164,15 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{R"({"op":"quaternion","a":"1 0 0 1","scalar_last":"yes"})",
                  R"({"invalid":"\"scalar_last\" must be true or false"})"},
         LineCase{R"({"op":"quaternion","a":"1 0 0 1","scalar_last":null})",
-                 R"({"invalid":"\"scalar_last\" must be true or false"})"}));
+                 R"({"invalid":"\"scalar_last\" must be true or false"})"},
+        LineCase{R"({"op":"slerp","a":"1 0 0 0","b":"1 0 0 1","t":"0.5"})",
+                 R"({"invalid":"\"t\" must be a number"})"},
+        LineCase{R"({"op":"slerp","a":"1 0 0 0","b":"1 0 0 1","t":null})",
+                 R"({"invalid":"\"t\" must be a number"})"},
+        LineCase{R"({"op":"look-at","a":"1 0 0","b":"0 1 0","forward":"z"})",
+                 R"({"invalid":"\"forward\" must be one of \"+x\", \"-x\", \"+y\", \"-y\", )"
+                 R"(\"+z\" and \"-z\""})"},
+        LineCase{R"({"op":"pi","up":1})", R"({"invalid":"\"up\" must be a string"})"}));
 
 // Malformed JSON: the reason names the library's parse position, so only the
 // form is fixed here.

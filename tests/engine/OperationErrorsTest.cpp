@@ -15,6 +15,9 @@ const std::string kTwoVectors = "A and B must both be 3D vectors.";
 const std::string kVector = "A must be a 3D vector.";
 const std::string kScalar = "A must be a single scalar value.";
 const std::string kRotation = "A must be a 3D axis-angle rotation.";
+const std::string kTwoRotations = "A and B must both be 3D axis-angle\nrotations.";
+const std::string kRotationAndAxis =
+    "A must be a 3D axis-angle rotation and B\na 3D vector, the twist axis.";
 
 struct ErrorCase {
     CalcOp op;
@@ -79,7 +82,19 @@ INSTANTIATE_TEST_SUITE_P(
                   3028},
         ErrorCase{CalcOp::FromMatrix, "A must be a 3x3 matrix: nine numbers,\nrow by row.", 3029},
         ErrorCase{CalcOp::FromEuler,
-                  "A must be three Euler angles, in the order\nof the Euler sequence.", 3030}));
+                  "A must be three Euler angles, in the order\nof the Euler sequence.", 3030},
+        ErrorCase{CalcOp::FromTo, kTwoVectors, 3031}, ErrorCase{CalcOp::LookAt, kTwoVectors, 3032},
+        ErrorCase{CalcOp::Slerp, kTwoRotations, 3033},
+        ErrorCase{CalcOp::Difference, kTwoRotations, 3034},
+        ErrorCase{CalcOp::RotationAngle,
+                  "A must be a 3D axis-angle rotation, and B\nanother one or empty.", 3035},
+        ErrorCase{CalcOp::Project, kTwoVectors, 3036}, ErrorCase{CalcOp::Reject, kTwoVectors, 3037},
+        ErrorCase{CalcOp::ReflectInPlane, kTwoVectors, 3038},
+        ErrorCase{CalcOp::Swing, kRotationAndAxis, 3039},
+        ErrorCase{CalcOp::Twist, kRotationAndAxis, 3040},
+        ErrorCase{CalcOp::FromAxisAngle, "A must be an axis x y z and an angle:\nfour numbers.",
+                  3041},
+        ErrorCase{CalcOp::AxisAngle, kRotation, 3042}));
 
 TEST(EnginePi, NeverFailsAndReadsNothing) {
     EXPECT_EQ(RunOp(CalcOp::Pi, "1 2", std::string("\0garbage", 8)), Outcome("3.14"));
@@ -125,7 +140,11 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{CalcOp::RotateVector, "1 2 3 4", "1 2 3 4", 3014},
                       RefusedCase{CalcOp::RotateVector, "2", "1 2 3 4", 3014},
                       RefusedCase{CalcOp::RotateVector, "1 2 3", "2", 3014},
-                      RefusedCase{CalcOp::Convert, "", "", 3024}));
+                      RefusedCase{CalcOp::Convert, "", "", 3024},
+                      RefusedCase{CalcOp::FromTo, "1 2 3", "1 2 3 4", 3031},
+                      RefusedCase{CalcOp::Slerp, "1 2 3 4", "1 2 3", 3033},
+                      RefusedCase{CalcOp::Swing, "1 2 3", "1 2 3 4", 3039},
+                      RefusedCase{CalcOp::FromAxisAngle, "1 2 3", "", 3041}));
 
 // One-operand operations succeed whatever B holds, even text of no kind with
 // a NUL inside it.
@@ -145,7 +164,9 @@ INSTANTIATE_TEST_SUITE_P(
                       std::pair{CalcOp::Normalise, "0 0 2 1"}, std::pair{CalcOp::Reflect, "1 2 3"},
                       std::pair{CalcOp::Sin, "1"}, std::pair{CalcOp::Cos, "1"},
                       std::pair{CalcOp::Tan, "1"}, std::pair{CalcOp::InvertRotation, "0 0 1 1"},
-                      std::pair{CalcOp::Convert, "1"}, std::pair{CalcOp::Pi, ""}));
+                      std::pair{CalcOp::Convert, "1"}, std::pair{CalcOp::Pi, ""},
+                      std::pair{CalcOp::FromAxisAngle, "0 0 1 1"},
+                      std::pair{CalcOp::AxisAngle, "0 0 1 1"}));
 
 // The codes either side of the table's: one before Add, one after Axis-angle.
 TEST(EngineRunOperation, RefusesACodeOutsideTheTable) {

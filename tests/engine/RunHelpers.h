@@ -16,6 +16,9 @@ struct Settings {
     bool inverse = false;
     const char* eulerOrder = "xyz";
     bool scalarLast = false;
+    double slerpT = 0.5;
+    const char* forwardAxis = "-z";
+    const char* upAxis = "+y";
 };
 
 inline constexpr Settings kRadians{};
@@ -45,6 +48,9 @@ inline Outcome RunOp(CalcOp op, const std::string& a, const std::string& b,
     state.angleType = settings.angleType;
     state.eulerOrder = settings.eulerOrder;
     state.scalarLast = settings.scalarLast;
+    state.slerpT = settings.slerpT;
+    state.forwardAxis = settings.forwardAxis;
+    state.upAxis = settings.upAxis;
     state.resultText = "previous";
     OperationInputs inputs;
     inputs.inverse = settings.inverse;
