@@ -21,6 +21,9 @@ struct EntryCase {
     const char* expectedJson;
     const char* order = "xyz";
     bool scalarLast = false;
+    double t = 0.5;
+    const char* forward = "-z";
+    const char* up = "+y";
 };
 
 // clang-format off
@@ -59,6 +62,16 @@ const EntryCase kEntryCases[] = {
      "From quaternion   A: 0 0 0 1   = 0 1 0 0   scalar last",
      R"({"time":"T","op":"from-quaternion","a":"0 0 0 1","precision":2,"scalar_last":true,"result":"0 1 0 0"})",
      "xyz", true},
+    {"the fraction of Slerp, written to read back as the same double", CalcOp::Slerp, "1 0 0 0",
+     "1 0 0 3", AngleUnit::Degrees, false, std::nullopt, 2,
+     "Slerp   A: 1 0 0 0   B: 1 0 0 3   = 1 0 0 0.3   t 0.1",
+     R"({"time":"T","op":"slerp","a":"1 0 0 0","b":"1 0 0 3","precision":2,"t":0.1,"result":"1 0 0 0.3"})",
+     "xyz", false, 0.1},
+    {"the body axes of Look at", CalcOp::LookAt, "1 0 0", "0 1 0", AngleUnit::Degrees, false,
+     std::nullopt, 2,
+     "Look at   A: 1 0 0   B: 0 1 0   = 0 1 0 1.57   forward +z, up +y",
+     R"({"time":"T","op":"look-at","a":"1 0 0","b":"0 1 0","precision":2,"forward":"+z","up":"+y","result":"0 1 0 1.57"})",
+     "xyz", false, 0.5, "+z"},
 };
 // clang-format on
 
@@ -72,6 +85,9 @@ TEST(HistoryEntryTest, KeepsTheOperandsReadAndTheSettingsThatShapedTheResult) {
         state.precision = c.precision;
         state.eulerOrder = c.order;
         state.scalarLast = c.scalarLast;
+        state.slerpT = c.t;
+        state.forwardAxis = c.forward;
+        state.upAxis = c.up;
         OperationInputs inputs;
         inputs.inverse = c.inverse;
         if (c.axes) {
@@ -188,6 +204,9 @@ TEST(HistoryEntryTest, TheSettingsDifferenceNamesOnlyWhatDiffersInTheLinesWords)
         {R"("precision":2,"inverse":true,"axes":"xz")", ""},
         // Escaped as the line is.
         {R"("precision":2,"order":"\u2066zyx")", "order \\u2066zyx"},
+        {R"("precision":2,"t":0.5,"forward":"-z","up":"+y")", ""},
+        {R"("precision":2,"t":1e-3,"forward":"+x","up":"+y")", "t 0.001, forward +x"},
+        {R"("precision":2,"t":5,"up":"-x")", "t 5, up -x"},
     };
     // clang-format on
     for (const Case& each : cases) {
