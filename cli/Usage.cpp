@@ -120,9 +120,9 @@ std::string FullUsage() {
     text +=
         "\nOperands: a scalar is one number, a vector three (x y z), a rotation four\n"
         "(axis x y z, then the angle in radians; from-axis-angle reads the angle in\n"
-        "the angle unit), a quaternion four (w x y z, or\n"
-        "x y z w with --scalar-last), a matrix nine (row by row), Euler angles\n"
-        "three (in the order of --order), separated by single spaces; one\n"
+        "the angle unit), a quaternion four (w x y z, or x y z w with\n"
+        "--scalar-last), a matrix nine (row by row), Euler angles three (in the\n"
+        "order of --order), separated by single spaces; one\n"
         "space at the very end is ignored, and an empty field (between two spaces in\n"
         "a row, or a single space alone) is 0. A number holds only 0-9, '-', '.',\n"
         "'e' and 'E', in any order: digits before the first '.' or 'e' are the\n"

@@ -6,6 +6,7 @@
 // unless it holds an infinity or a NaN, which a rotation form never gives. Reflect's axes are asked
 // for exactly once when Reflect succeeds and never by anything else.
 #include "engine/Engine.h"
+#include "engine/OperationTable.h"
 #include "values/NumberText.h"
 #include "values/Rotation.h"
 #include "values/Scalar.h"
@@ -13,6 +14,7 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -20,8 +22,14 @@
 namespace {
 
 bool SameFields(const CalcState& a, const CalcState& b) {
+    CalcSettings settingsA = a;
+    CalcSettings settingsB = b;
+    // A t that is NaN is the same setting as itself.
+    if (std::isnan(settingsA.slerpT) && std::isnan(settingsB.slerpT)) {
+        settingsA.slerpT = settingsB.slerpT = 0.0;
+    }
     return a.aText == b.aText && a.bText == b.bText && a.resultText == b.resultText &&
-           static_cast<const CalcSettings&>(a) == b;
+           settingsA == settingsB;
 }
 
 bool ReadsAsSomeKind(const std::string& text) {
@@ -41,7 +49,9 @@ CalcOp PickOperation(FuzzedDataProvider& data) {
     if (data.ConsumeBool()) {
         return static_cast<CalcOp>(data.ConsumeIntegral<int>());
     }
-    return static_cast<CalcOp>(data.ConsumeIntegralInRange<int>(1027, 1053));
+    const int first = static_cast<int>(Operations().front().code);
+    const int last = static_cast<int>(Operations().back().code);
+    return static_cast<CalcOp>(data.ConsumeIntegralInRange<int>(first - 2, last + 2));
 }
 
 // The Euler order and quaternion order, taken from `seed` (where the input
@@ -58,6 +68,21 @@ void PickRotationForms(CalcState& state, const std::string& seed) {
     }
     state.eulerOrder = sum % 32 < 24 ? kOrders[sum % 32] : seed;
     state.scalarLast = sum % 2 == 1;
+}
+
+// Slerp's t and Look at's body axes, from the same seed: mostly fractions
+// and axes the window offers, sometimes a t that is no finite number or an
+// axis that is none.
+void PickGeometry(CalcState& state, const std::string& seed) {
+    static constexpr const char* kAxes[] = {"+x", "-x", "+y", "-y", "+z", "-z", "z", ""};
+    static constexpr double kFractions[] = {0.5, 0.0, 1.0, 0.25, -3.0, 1e300, NAN, INFINITY};
+    std::size_t sum = 0;
+    for (const char c : seed) {
+        sum = sum * 31 + static_cast<unsigned char>(c);
+    }
+    state.slerpT = kFractions[sum % 8];
+    state.forwardAxis = kAxes[(sum / 8) % 8];
+    state.upAxis = kAxes[(sum / 64) % 8];
 }
 
 // Mostly the precisions the window offers, sometimes any int at all.
@@ -96,6 +121,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     state.aText = data.ConsumeRandomLengthString(512);
     state.bText = data.ConsumeRemainingBytesAsString();
     PickRotationForms(state, formsSeed);
+    PickGeometry(state, formsSeed);
 
     const CalcState before = state;
     const bool failed = RunOperation(op, state, inputs).has_value();
@@ -118,10 +144,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     }
     const int code = static_cast<int>(op);
     if (code >= static_cast<int>(CalcOp::Quaternion) &&
-        code <= static_cast<int>(CalcOp::FromEuler) &&
+        code <= static_cast<int>(CalcOp::AxisAngle) &&
         (state.resultText.find("nan") != std::string::npos ||
          state.resultText.find("inf") != std::string::npos)) {
-        std::abort(); // a rotation form refuses what would give no number
+        std::abort(); // a rotation form or geometry operation refuses what would give no number
     }
     return 0;
 }
