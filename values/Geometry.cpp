@@ -47,9 +47,8 @@ rotforms::Matrix3 LookAt(const CVector3& forward, const CVector3& up, const CVec
                          const CVector3& u) {
     const CVector3 side = forward.Cross(up);
     const CVector3 s = f.Cross(u);
-    const double world[3][3] = {{forward.x, forward.y, forward.z},
-                                {up.x, up.y, up.z},
-                                {side.x, side.y, side.z}};
+    const double world[3][3] = {
+        {forward.x, forward.y, forward.z}, {up.x, up.y, up.z}, {side.x, side.y, side.z}};
     const double body[3][3] = {{f.x, f.y, f.z}, {u.x, u.y, u.z}, {s.x, s.y, s.z}};
     rotforms::Matrix3 m{};
     for (int row = 0; row < 3; ++row) {
