@@ -197,12 +197,13 @@ std::string Compute(CalcOp op, const Example& example) {
         }
         state.slerpT = *t;
     }
-    static const QRegularExpression forward(QStringLiteral("Forward ([+-][xyz])"));
+    // Forward and Up go to the engine as written: one it cannot read fails the example.
+    static const QRegularExpression forward(QStringLiteral("\\bForward ([^,\\s]+)"));
     const QRegularExpressionMatch forwardMatch = forward.match(example.settings);
     if (forwardMatch.hasMatch()) {
         state.forwardAxis = forwardMatch.captured(1).toStdString();
     }
-    static const QRegularExpression up(QStringLiteral("Up ([+-][xyz])"));
+    static const QRegularExpression up(QStringLiteral("\\bUp ([^,\\s]+)"));
     const QRegularExpressionMatch upMatch = up.match(example.settings);
     if (upMatch.hasMatch()) {
         state.upAxis = upMatch.captured(1).toStdString();
