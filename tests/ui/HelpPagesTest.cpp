@@ -3,7 +3,9 @@
 // every page leads back to the contents, nothing is fetched from outside, and
 // every worked example gives the result the calculator gives.
 #include "engine/Engine.h"
+#include "engine/GeometryMessages.h"
 #include "engine/OperationTable.h"
+#include "engine/RequestFields.h"
 #include "platform/Help.h"
 #include "res/help/HelpTopics.h"
 #include "tests/OperationCatalogue.h"
@@ -109,9 +111,10 @@ TEST(HelpPagesOfOperations, AreShipped) {
     }
 }
 
-// One row of a page's examples table: A, B, the settings in words, the result.
+// One row of an examples table: the operation (in a topic's tables, which
+// name it first), A, B, the settings in words, the result.
 struct Example {
-    QString a, b, settings, result;
+    QString op, a, b, settings, result;
 };
 
 QString CellText(const QString& cell) {
@@ -120,26 +123,51 @@ QString CellText(const QString& cell) {
     return document.toPlainText();
 }
 
-// The rows of the table that follows the page's "Example" or "Examples" heading.
+// The rows of the table that follows the page's "Example" or "Examples"
+// heading, each cell read by its column's heading ("Operation", "A", "B",
+// "Settings", "Result"); a table without a B column leaves B empty. A row
+// whose cells do not match the headings fails the test.
 std::vector<Example> Examples(const QString& html) {
     const qsizetype heading = html.indexOf(QStringLiteral("<h2>Example"));
     const qsizetype end = html.indexOf(QStringLiteral("</table>"), heading);
     if (heading < 0 || end < 0) {
         return {};
     }
-    static const QRegularExpression row(
-        QStringLiteral("<tr><td>(.*?)</td><td>(.*?)</td><td>(.*?)</td><td>(.*?)</td></tr>"));
+    const QString table = html.mid(heading, end - heading);
+    static const QRegularExpression headerCell(QStringLiteral("<th>(.*?)</th>"));
+    static const QRegularExpression row(QStringLiteral("<tr>(<td>.*?)</tr>"),
+                                        QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression cell(QStringLiteral("<td>(.*?)</td>"),
+                                         QRegularExpression::DotMatchesEverythingOption);
+    QStringList columns;
+    for (const QRegularExpressionMatch& match : headerCell.globalMatch(table)) {
+        columns.push_back(CellText(match.captured(1)));
+    }
     std::vector<Example> examples;
-    for (const QRegularExpressionMatch& match : row.globalMatch(html.mid(heading, end - heading))) {
-        examples.push_back({CellText(match.captured(1)), CellText(match.captured(2)),
-                            CellText(match.captured(3)), CellText(match.captured(4))});
+    for (const QRegularExpressionMatch& rowMatch : row.globalMatch(table)) {
+        QStringList cells;
+        for (const QRegularExpressionMatch& match : cell.globalMatch(rowMatch.captured(1))) {
+            cells.push_back(CellText(match.captured(1)));
+        }
+        if (cells.size() != columns.size()) {
+            ADD_FAILURE() << "a row of " << cells.size() << " cells under " << columns.size()
+                          << " headings: " << rowMatch.captured(0).toStdString();
+            continue;
+        }
+        const auto column = [&](const char* name) {
+            const qsizetype at = columns.indexOf(QLatin1String(name));
+            return at < 0 ? QString() : cells[at];
+        };
+        examples.push_back(
+            {column("Operation"), column("A"), column("B"), column("Settings"), column("Result")});
     }
     return examples;
 }
 
 // Runs `op` as the example describes it, starting from the program's first-run
-// settings (radians, precision 2). "(not read)" goes into the box as it is,
-// so an operation that did read it would fail.
+// settings (radians, precision 2, Slerp t 0.5, Forward -z, Up +y). "(not
+// read)" goes into the box as it is, so an operation that did read it would
+// fail.
 std::string Compute(CalcOp op, const Example& example) {
     CalcState state;
     state.aText = example.a.toStdString();
@@ -160,6 +188,26 @@ std::string Compute(CalcOp op, const Example& example) {
         state.eulerOrder = orderMatch.captured(1).toStdString();
     }
     state.scalarLast = example.settings.contains(QStringLiteral("Scalar last ticked"));
+    static const QRegularExpression slerpT(QStringLiteral("Slerp t ([^,\\s]+)"));
+    const QRegularExpressionMatch slerpTMatch = slerpT.match(example.settings);
+    if (slerpTMatch.hasMatch()) {
+        const std::optional<double> t = ParseNumber(slerpTMatch.captured(1).toStdString());
+        if (!t) {
+            return "unreadable Slerp t " + slerpTMatch.captured(1).toStdString();
+        }
+        state.slerpT = *t;
+    }
+    // Forward and Up go to the engine as written: one it cannot read fails the example.
+    static const QRegularExpression forward(QStringLiteral("\\bForward ([^,\\s]+)"));
+    const QRegularExpressionMatch forwardMatch = forward.match(example.settings);
+    if (forwardMatch.hasMatch()) {
+        state.forwardAxis = forwardMatch.captured(1).toStdString();
+    }
+    static const QRegularExpression up(QStringLiteral("\\bUp ([^,\\s]+)"));
+    const QRegularExpressionMatch upMatch = up.match(example.settings);
+    if (upMatch.hasMatch()) {
+        state.upAxis = upMatch.captured(1).toStdString();
+    }
     const QString axes = example.settings.section(QStringLiteral(" ticked"), 0, 0);
     inputs.askReflectAxes = [axes] {
         return ReflectAxes{axes.contains(QLatin1Char('X')), axes.contains(QLatin1Char('Y')),
@@ -185,25 +233,34 @@ TEST(HelpExamplesTest, EveryWorkedExampleIsWhatTheCalculatorGives) {
     }
 }
 
-// The topic on rotation forms works its examples through several operations:
-// each row names its operation's command-line name before A.
-TEST(HelpExamplesTest, TheRotationFormsTopicsExamplesAreWhatTheCalculatorGives) {
-    const std::vector<Example> rows =
-        Examples(ReadResource(QStringLiteral(":/help/rotation-forms.html")));
-    EXPECT_FALSE(rows.empty()) << "no worked example";
-    for (const Example& row : rows) {
-        SCOPED_TRACE(testing::Message() << row.a.toStdString() << " '" << row.b.toStdString()
-                                        << "' " << row.settings.toStdString());
-        const OperationDescription* op = FindOperation(row.a.toStdString());
-        ASSERT_NE(op, nullptr);
-        const Example example{row.b, QString(), row.settings, row.result};
-        EXPECT_EQ(Compute(op->code, example), example.result.toStdString());
+// The topics work their examples through several operations: each row names
+// its operation's command-line name first.
+TEST(HelpExamplesTest, TheTopicsExamplesAreWhatTheCalculatorGives) {
+    for (const char* topic : {"rotation-forms.html", "building-rotations.html"}) {
+        SCOPED_TRACE(topic);
+        const std::vector<Example> rows =
+            Examples(ReadResource(QStringLiteral(":/help/") + QLatin1String(topic)));
+        EXPECT_FALSE(rows.empty()) << "no worked example";
+        for (const Example& row : rows) {
+            SCOPED_TRACE(testing::Message()
+                         << row.op.toStdString() << " '" << row.a.toStdString() << "' '"
+                         << row.b.toStdString() << "' " << row.settings.toStdString());
+            const OperationDescription* op = FindOperation(row.op.toStdString());
+            ASSERT_NE(op, nullptr);
+            EXPECT_EQ(Compute(op->code, row), row.result.toStdString());
+        }
     }
 }
 
-// Besides the message for A of no kind, each rotation form refuses operands of
-// its kind that are no rotation; its page shows each of those messages too.
-TEST_F(HelpPagesTest, RotationFormPagesShowEveryRefusal) {
+QString Shown(std::string_view message) {
+    return QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size()));
+}
+
+// Besides the message for operands of no kind, the rotation forms and the
+// geometry operations refuse operands of their kinds that they cannot take
+// (no rotation, no direction, beyond the double range); each page shows every
+// one of those messages too.
+TEST_F(HelpPagesTest, OperationPagesShowEveryRefusal) {
     const QString notFinite = QStringLiteral(
         "Every number of A must be finite; A holds\none too large for a double (over 1.8e308).");
     const QString zeroAxis =
@@ -211,6 +268,11 @@ TEST_F(HelpPagesTest, RotationFormPagesShowEveryRefusal) {
     const QString badOrder = QStringLiteral(
         "The Euler order must be one of the 24\nsequences: three letters from x, y and z\nwith no "
         "letter twice in a row, all lower\ncase (extrinsic) or all upper case (intrinsic).");
+    const QString bothNotFinite = Shown(kVectorsNotFiniteMessage);
+    const QString zeroA = Shown(kZeroDirectionAMessage);
+    const QString zeroB = Shown(kZeroDirectionBMessage);
+    const QString zeroAxisB = Shown(kZeroAxisBMessage);
+    const QString tooLarge = Shown(kResultTooLargeMessage);
     const std::pair<const char*, QStringList> pages[] = {
         {"op-quaternion.html", {notFinite, zeroAxis}},
         {"op-matrix.html", {notFinite, zeroAxis}},
@@ -226,6 +288,19 @@ TEST_F(HelpPagesTest, RotationFormPagesShowEveryRefusal) {
               "A is not a rotation matrix: its rows must\nbe perpendicular and of length 1 "
               "(within\n1e-3), and its determinant +1.")}},
         {"op-from-euler.html", {notFinite, badOrder}},
+        {"op-from-to.html", {bothNotFinite, zeroA, zeroB}},
+        {"op-look-at.html",
+         {Shown(kLookAxesMessage), bothNotFinite, zeroA, zeroB, Shown(kUpParallelMessage)}},
+        {"op-slerp.html", {Shown(kSlerpTMessage), bothNotFinite, zeroAxis, zeroAxisB}},
+        {"op-difference.html", {bothNotFinite, zeroAxis, zeroAxisB}},
+        {"op-rotation-angle.html", {notFinite, bothNotFinite, zeroAxis, zeroAxisB}},
+        {"op-project.html", {bothNotFinite, zeroB, tooLarge}},
+        {"op-reject.html", {bothNotFinite, zeroB, tooLarge}},
+        {"op-reflect-in-plane.html", {bothNotFinite, zeroB, tooLarge}},
+        {"op-swing.html", {bothNotFinite, zeroAxis, zeroB}},
+        {"op-twist.html", {bothNotFinite, zeroAxis, zeroB}},
+        {"op-from-axis-angle.html", {notFinite, zeroAxis}},
+        {"op-axis-angle.html", {notFinite, zeroAxis}},
     };
     for (const auto& [page, messages] : pages) {
         const QString shown = ShownText(QStringLiteral(":/help/") + QLatin1String(page));
