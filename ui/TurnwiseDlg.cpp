@@ -229,6 +229,13 @@ void CTurnwiseDlg::OnOperationRequested(CalcOp op, bool inverse) {
         tw::ShowMessageBox(QString::fromStdString(error->message), error->helpId, this);
         return;
     }
+    // The view draws what the result means while the boxes hold these texts.
+    m_lastResult = {m_state.aText, m_state.bText, m_state.resultText};
+    if (!inverse) {
+        m_lastResult.op = op;
+    }
+    m_lastResult.forwardAxis = m_state.forwardAxis;
+    m_lastResult.upAxis = m_state.upAxis;
     UpdateData(false);
     m_view.Update();
     if (m_history != nullptr) {
@@ -289,7 +296,7 @@ void CTurnwiseDlg::OnView() {
 
 ViewOperands CTurnwiseDlg::ShownOperands() const {
     const auto text = [this](int id) { return GetDlgItemAs<QLineEdit>(id)->text().toStdString(); };
-    return {text(kInputA), text(kInputB), text(kResult)};
+    return WithOperationWhileUnedited({text(kInputA), text(kInputB), text(kResult)}, m_lastResult);
 }
 
 void CTurnwiseDlg::OnHelp() {

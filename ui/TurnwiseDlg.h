@@ -124,6 +124,9 @@ private:
     AskReflectAxes m_reflectAxesSource;
     std::function<void()> m_aboutOpener;
     CViewHost m_view;
+    // The boxes as the last operation left them, with that operation and the
+    // axes it read: the view draws what the result means while they stay so.
+    ViewOperands m_lastResult;
     CHistory* m_history = nullptr;
     CHistoryWindow* m_historyWindow = nullptr; // a child: made on first use
     // Declared last, so it stops watching the controls first.

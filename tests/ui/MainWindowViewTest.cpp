@@ -79,5 +79,46 @@ TEST_F(MainWindowTest, TheViewFollowsOperationsCompleteValuesAndPages) {
     });
 }
 
+// A geometry result is drawn with what it means while the boxes hold what
+// the operation left there; an edit of any box, or an operation without a
+// meaning to draw, leaves the plain picture.
+TEST_F(MainWindowTest, TheViewDrawsAResultsMeaningUntilABoxIsEdited) {
+    const std::string plain =
+        "A = (3, 4, 5), B = (1, 1, 0), Result = (3.5, 3.5, 0); rotation: none";
+    const std::string projection = plain +
+                                   "; project: the foot of A on B's line at (3.5, 3.5, 0), and "
+                                   "the perpendicular dropped to it from A's tip";
+    Open([&] {
+        Type(kInputA, "3 4 5");
+        Type(kInputB, "1 1 0");
+        QTest::keyClick(Edit(kInputB), Qt::Key_F3);
+        Post(CalcOp::Project);
+        EXPECT_EQ(Description(window).toStdString(), projection);
+
+        Type(kInputB, "1 1 1");
+        EXPECT_EQ(Description(window).toStdString().find("project:"), std::string::npos);
+        // Back as the operation left it: the picture means it again.
+        Type(kInputB, "1 1 0");
+        EXPECT_EQ(Description(window).toStdString(), projection);
+        Edit(kResult)->setText("3.5 3.5 0.0");
+        EXPECT_EQ(Description(window).toStdString(), plain);
+
+        Post(CalcOp::Reject);
+        EXPECT_NE(Description(window).toStdString().find("; reject: the foot of A on B's line"),
+                  std::string::npos);
+        Post(CalcOp::Add);
+        EXPECT_EQ(Description(window).toStdString(),
+                  "A = (3, 4, 5), B = (1, 1, 0), Result = (4, 5, 5); rotation: none");
+
+        // The look-at the window's axes give, forward -z and up +y.
+        Type(kInputA, "1 1 0");
+        Type(kInputB, "0 0 1");
+        Post(CalcOp::LookAt);
+        EXPECT_NE(
+            Description(window).toStdString().find("; look-at: Result turns forward (-z) to (0.7"),
+            std::string::npos);
+    });
+}
+
 } // namespace
 } // namespace mainwindow_test

@@ -33,4 +33,45 @@ TEST(SceneDescriptionTest, SaysWhatIsDrawn) {
     }
 }
 
+TEST(SceneDescriptionTest, SaysWhatAGeometryResultMeans) {
+    struct Case {
+        CalcOp op;
+        const char *a, *b, *result;
+        const char* sentence;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {CalcOp::FromTo, "1 0 0", "0 1 1", "0 -0.71 0.71 1.57",
+         "A = (1, 0, 0), B = (0, 1, 1), Result = rotation of 1.57 rad about (0, -0.71, 0.71); "
+         "rotation: Result by 1.57 rad about (0, -0.71, 0.71); "
+         "from-to: the arc from A's direction to B's"},
+        {CalcOp::FromTo, "0 2 0", "0 1 0", "0 1 0 0",
+         "A = (0, 2, 0), B = (0, 1, 0), Result = rotation of 0 rad about (0, 1, 0); "
+         "rotation: Result by 0 rad about (0, 1, 0); from-to: A and B point the same way: no turn"},
+        {CalcOp::Project, "3 4 5", "1 1 0", "3.5 3.5 0",
+         "A = (3, 4, 5), B = (1, 1, 0), Result = (3.5, 3.5, 0); rotation: none; "
+         "project: the foot of A on B's line at (3.5, 3.5, 0), and the perpendicular dropped "
+         "to it from A's tip"},
+        {CalcOp::Reject, "2 2 0", "1 1 0", "0 0 0",
+         "A = (2, 2, 0), B = (1, 1, 0), Result = (0, 0, 0); rotation: none; "
+         "reject: the foot of A on B's line at (2, 2, 0); A lies on B's line"},
+        {CalcOp::ReflectInPlane, "1 2 3", "0 1 1", "1 -3 -2",
+         "A = (1, 2, 3), B = (0, 1, 1), Result = (1, -3, -2); rotation: none; "
+         "reflect-in-plane: the plane through the origin at right angles to B mirrors A into "
+         "Result"},
+        {CalcOp::LookAt, "2 0 0", "0 1 0", "0 -1 0 1.5707963267948966",
+         "A = (2, 0, 0), B = (0, 1, 0), Result = rotation of 1.5708 rad about (0, -1, 0); "
+         "rotation: Result by 1.5708 rad about (0, -1, 0); "
+         "look-at: Result turns forward (-z) to (1, 0, 0) and up (+y) to (0, 1, 0)"},
+        // The Result a page change or an edit left stale: drawn as it reads.
+        {CalcOp::Project, "3 4 5", "1 1 0", "1 2 3 4",
+         "A = (3, 4, 5), B = (1, 1, 0), Result = rotation of 4 rad about (1, 2, 3); "
+         "rotation: Result by 4 rad about (1, 2, 3)"},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        EXPECT_EQ(DescribeScene(BuildScene({c.a, c.b, c.result, c.op})), c.sentence);
+    }
+}
+
 } // namespace

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <numbers>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -222,6 +224,304 @@ TEST(ViewSceneTest, HugeTinyAndZeroVectorsGiveAFinitePicture) {
         EXPECT_GE(scene.gridStep * scene.gridHalfLines, 1.0 - 1e-9);
         EXPECT_LE(scene.gridHalfLines, 5);
     }
+}
+
+// The rotation's arc, drawn from arcStart by sweep about the axis, ends here.
+CVector3 ArcEnd(const SceneRotation& rotation) {
+    const CVector3 side = rotation.axis.Cross(rotation.arcStart);
+    return rotation.arcStart.Multiply(std::cos(rotation.sweep))
+        .Add(side.Multiply(std::sin(rotation.sweep)));
+}
+
+// What a geometry result means, drawn beside A, B and Result. Points are
+// given in the operands' units and directions as unit vectors; results are
+// written as the window writes them, at 6 to 16 figures.
+TEST(ViewSceneTest, AGeometryResultIsDrawnWithWhatItMeans) {
+    using Segment = std::pair<CVector3, CVector3>;
+    const CVector3 diagonal = CVector3(1, 1, 0).Normalise();
+    struct Case {
+        CalcOp op;
+        const char *a, *b, *result;
+        const char *forward = "-z", *up = "+y";
+        std::optional<Segment> arc{};           // A's direction, B's direction
+        std::optional<CVector3> line{};         // the direction of B's line
+        std::optional<CVector3> foot{};         // of A on B's line
+        std::optional<Segment> perpendicular{}; // from A's tip
+        std::optional<CVector3> planeNormal{};
+        std::optional<Segment> bodyAxes{}; // forward and up as Result turns them
+    };
+    const Case cases[] = {
+        {.op = CalcOp::FromTo,
+         .a = "1 0 0",
+         .b = "0 1 1",
+         .result = "0 -0.7071067811865476 0.7071067811865476 1.5707963267948966",
+         .arc = Segment{{1, 0, 0}, CVector3(0, 1, 1).Normalise()}},
+        {.op = CalcOp::FromTo,
+         .a = "0 0 5",
+         .b = "0 0.1 0",
+         .result = "-1 0 0 1.570796",
+         .arc = Segment{{0, 0, 1}, {0, 1, 0}}},
+        // Opposite: the half turn about the axis the engine chose.
+        {.op = CalcOp::FromTo,
+         .a = "1 0 0",
+         .b = "-2 0 0",
+         .result = "0 0 1 3.141592653589793",
+         .arc = Segment{{1, 0, 0}, {-1, 0, 0}}},
+        {.op = CalcOp::Project,
+         .a = "3 4 5",
+         .b = "1 1 0",
+         .result = "3.50 3.50 0.00",
+         .line = diagonal,
+         .foot = CVector3(3.5, 3.5, 0),
+         .perpendicular = Segment{{3, 4, 5}, {3.5, 3.5, 0}}},
+        {.op = CalcOp::Reject,
+         .a = "3 4 5",
+         .b = "1 1 0",
+         .result = "-0.50 0.50 5.00",
+         .line = diagonal,
+         .foot = CVector3(3.5, 3.5, 0),
+         .perpendicular = Segment{{3, 4, 5}, {3.5, 3.5, 0}}},
+        // A on B's line: its own foot, and no perpendicular to drop.
+        {.op = CalcOp::Project,
+         .a = "-2 -2 0",
+         .b = "1 1 0",
+         .result = "-2 -2 0",
+         .line = diagonal,
+         .foot = CVector3(-2, -2, 0)},
+        {.op = CalcOp::ReflectInPlane,
+         .a = "1 2 3",
+         .b = "0 1 1",
+         .result = "1.00 -3.00 -2.00",
+         .perpendicular = Segment{{1, 2, 3}, {1, -3, -2}},
+         .planeNormal = CVector3(0, 1, 1).Normalise()},
+        {.op = CalcOp::LookAt,
+         .a = "1 1 0",
+         .b = "0 0 1",
+         .result = "0.862856 -0.357407 -0.357407 1.717772",
+         .bodyAxes = Segment{diagonal, {0, 0, 1}}},
+        {.op = CalcOp::LookAt,
+         .a = "0 3 0",
+         .b = "1 0 1",
+         .result = "0 0 1 1.5707963267948966",
+         .forward = "+x",
+         .up = "+z",
+         .bodyAxes = Segment{{0, 1, 0}, {0, 0, 1}}},
+    };
+    constexpr double kFigures = 1e-5; // results written to 6 figures after the point
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.a) + " / " + c.b + " -> " + c.result);
+        const ViewScene scene = BuildScene({c.a, c.b, c.result, c.op, c.forward, c.up});
+        EXPECT_FALSE(scene.meaningClause.empty());
+        const double unit = scene.unit;
+
+        // A, B and Result stay drawn as they are without the operation.
+        const ViewScene plain = BuildScene({c.a, c.b, c.result});
+        ASSERT_GE(scene.arrows.size(), plain.arrows.size());
+        for (std::size_t index = 0; index < plain.arrows.size(); ++index) {
+            EXPECT_EQ(scene.arrows[index].label, plain.arrows[index].label);
+            ExpectNear(scene.arrows[index].tip, plain.arrows[index].tip);
+        }
+        EXPECT_EQ(scene.captions, plain.captions);
+
+        if (c.arc) {
+            ASSERT_EQ(scene.rotations.size(), 1u);
+            const SceneRotation& arc = scene.rotations[0];
+            ExpectNear(arc.arcStart, c.arc->first, kFigures);
+            ExpectNear(ArcEnd(arc), c.arc->second, kFigures);
+        }
+
+        std::size_t guides = 0;
+        if (c.line) {
+            ASSERT_GT(scene.guides.size(), guides);
+            const SceneGuide& line = scene.guides[guides++];
+            EXPECT_EQ(line.kind, GuideKind::Line);
+            EXPECT_EQ(line.operand, SceneOperand::B);
+            ExpectNear(line.to.Normalise(), *c.line);
+            ExpectNear(line.from, line.to.Negate());
+            EXPECT_GE(line.to.Length(), 1.0); // past every arrow's tip
+        }
+        if (c.foot) {
+            ASSERT_EQ(scene.marks.size(), 1u);
+            EXPECT_EQ(scene.marks[0].label, "foot");
+            ExpectNear(scene.marks[0].at, c.foot->Divide(unit));
+            EXPECT_EQ(scene.marks[0].valueText, ShortVector(*c.foot));
+        } else {
+            EXPECT_TRUE(scene.marks.empty());
+        }
+        if (c.perpendicular) {
+            ASSERT_GT(scene.guides.size(), guides);
+            const SceneGuide& perpendicular = scene.guides[guides++];
+            EXPECT_EQ(perpendicular.kind, GuideKind::Perpendicular);
+            ExpectNear(perpendicular.from, c.perpendicular->first.Divide(unit));
+            ExpectNear(perpendicular.to, c.perpendicular->second.Divide(unit));
+        }
+        EXPECT_EQ(scene.guides.size(), guides);
+
+        if (c.planeNormal) {
+            ASSERT_TRUE(scene.plane.has_value());
+            ExpectNear(scene.plane->normal, *c.planeNormal);
+            EXPECT_NEAR(scene.plane->side.Length(), 1.0, kClose);
+            EXPECT_NEAR(scene.plane->side.Dot(scene.plane->normal), 0.0, kClose);
+            // The mirror line crosses the plane at right angles, halfway.
+            const SceneGuide& mirror = scene.guides.back();
+            EXPECT_NEAR(mirror.from.Add(mirror.to).Dot(*c.planeNormal), 0.0, kClose);
+            EXPECT_NEAR(mirror.from.Subtract(mirror.to).Cross(*c.planeNormal).Length(), 0.0,
+                        kClose);
+            // The square holds the foot of every arrow's tip on the plane.
+            const CVector3 other = scene.plane->normal.Cross(scene.plane->side);
+            for (const SceneArrow& arrow : scene.arrows) {
+                EXPECT_LE(std::fabs(arrow.tip.Dot(scene.plane->side)), scene.plane->halfSize);
+                EXPECT_LE(std::fabs(arrow.tip.Dot(other)), scene.plane->halfSize);
+            }
+        } else {
+            EXPECT_FALSE(scene.plane.has_value());
+        }
+
+        if (c.bodyAxes) {
+            ASSERT_EQ(scene.arrows.size(), plain.arrows.size() + 2);
+            const SceneArrow& forward = scene.arrows[scene.arrows.size() - 2];
+            const SceneArrow& up = scene.arrows.back();
+            EXPECT_EQ(forward.label, "forward");
+            EXPECT_EQ(up.label, "up");
+            for (const SceneArrow* axis : {&forward, &up}) {
+                EXPECT_TRUE(axis->bodyAxis);
+                EXPECT_FALSE(axis->tooShort);
+                EXPECT_LE(axis->tip.Length(), 1.0);
+            }
+            ExpectNear(forward.tip.Normalise(), c.bodyAxes->first, kFigures);
+            ExpectNear(up.tip.Normalise(), c.bodyAxes->second, kFigures);
+        } else {
+            EXPECT_EQ(scene.arrows.size(), plain.arrows.size());
+        }
+    }
+}
+
+// The scene shows a meaning only where the boxes read as the operation
+// leaves them: otherwise it is drawn as without the operation, and says
+// nothing it cannot show.
+TEST(ViewSceneTest, NoMeaningIsDrawnWhereTheBoxesCannotHoldIt) {
+    struct Case {
+        CalcOp op;
+        const char *a, *b, *result;
+        const char *forward = "-z", *up = "+y";
+    };
+    const Case cases[] = {
+        {CalcOp::Cross, "1 2 3", "4 5 6", "-3 6 -3"},            // no meaning to draw
+        {CalcOp::Project, "3 4 5", "1 1 0", "0 0 1 1"},          // not the kind it gives
+        {CalcOp::Project, "3 4 5", "1 1 0", ""},                 // no result
+        {CalcOp::Reject, "3 4 5", "0 0 0", "3 4 5"},             // no line to drop to
+        {CalcOp::ReflectInPlane, "1 2 3", "0 0 0", "1 2 3"},     // no plane
+        {CalcOp::ReflectInPlane, "1 2 3", "1e999 0 0", "1 2 3"}, // not finite
+        {CalcOp::FromTo, "2", "0 1 0", "0 0 1 1.57"},            // A a scalar
+        {CalcOp::FromTo, "1 0 0", "0 1 0", "1 0 0 1.57"},        // a turn about A itself
+        {CalcOp::FromTo, "1 0 0", "0 1 0", "1 2 3"},             // a vector result
+        {CalcOp::LookAt, "1 1 0", "0 0 1", "0.86 -0.36 -0.36 1.72", "+x", "+x"}, // no frame
+        {CalcOp::LookAt, "1 1 0", "0 0 1", "0.86 -0.36 -0.36 1.72", "+x", "-x"},
+        {CalcOp::LookAt, "1 1 0", "0 0 1", "0.86 -0.36 -0.36 1.72", "x", "+y"},
+        {CalcOp::LookAt, "1 1 0", "0 0 1", "1 2 3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.a) + " / " + c.b + " -> " + c.result);
+        const ViewScene scene = BuildScene({c.a, c.b, c.result, c.op, c.forward, c.up});
+        const ViewScene plain = BuildScene({c.a, c.b, c.result});
+        EXPECT_TRUE(scene.meaningClause.empty());
+        EXPECT_TRUE(scene.guides.empty());
+        EXPECT_TRUE(scene.marks.empty());
+        EXPECT_FALSE(scene.plane.has_value());
+        ASSERT_EQ(scene.arrows.size(), plain.arrows.size());
+        ASSERT_EQ(scene.rotations.size(), plain.rotations.size());
+        for (std::size_t index = 0; index < plain.rotations.size(); ++index) {
+            ExpectNear(scene.rotations[index].arcStart, plain.rotations[index].arcStart);
+        }
+    }
+}
+
+// The extremes of the double range give a finite picture and a foot that
+// reads as the operands do.
+TEST(ViewSceneTest, AMeaningAtTheEdgesOfTheRangeStaysFinite) {
+    struct Case {
+        CalcOp op;
+        const char *a, *b, *result;
+        const char* footText; // null: no foot
+    };
+    // clang-format off
+    const Case cases[] = {
+        {CalcOp::Project, "1.7e308 1.7e308 1.7e308", "1 1 1", "1.7e308 1.7e308 1.7e308",
+         "(1.7e+308, 1.7e+308, 1.7e+308)"},
+        {CalcOp::Reject, "1e308 -1e308 0", "1e-300 0 0", "0 -1e308 0", "(1e+308, 0, 0)"},
+        // Subnormal: the foot reads as the double nearest 2e-320 does.
+        {CalcOp::Project, "1e-320 2e-320 0", "0 1e-320 0", "0 2e-320 0", "(0, 1.99998e-320, 0)"},
+        // B vanishes beside A in scene units but keeps its direction.
+        {CalcOp::Project, "1e300 0 0", "0 4.9406564584124654e-324 0", "0 0 0", "(0, 0, 0)"},
+        {CalcOp::ReflectInPlane, "1e308 1e308 1e308", "0 0 1e-308", "1e308 1e308 -1e308",
+         nullptr},
+        {CalcOp::FromTo, "1e-320 0 0", "0 1e308 0", "0 0 1 1.5707963267948966", nullptr},
+        {CalcOp::ReflectInPlane, "1.7976931348623157e308 0 0", "-1e308 -1e308 0",
+         "0 -1.7976931348623157e308 0", nullptr},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.a) + " / " + c.b);
+        const ViewScene scene = BuildScene({c.a, c.b, c.result, c.op});
+        for (const SceneGuide& guide : scene.guides) {
+            EXPECT_TRUE(IsFinite(guide.from) && IsFinite(guide.to));
+            EXPECT_LE(guide.from.Length(), 2.0);
+            EXPECT_LE(guide.to.Length(), 2.0);
+        }
+        for (const SceneMark& mark : scene.marks) {
+            EXPECT_TRUE(IsFinite(mark.at));
+        }
+        if (scene.plane) {
+            EXPECT_TRUE(IsFinite(scene.plane->normal) && IsFinite(scene.plane->side));
+        }
+        for (const SceneRotation& rotation : scene.rotations) {
+            EXPECT_TRUE(IsFinite(rotation.arcStart));
+        }
+        EXPECT_FALSE(scene.meaningClause.empty());
+        if (c.footText == nullptr) {
+            EXPECT_TRUE(scene.marks.empty());
+        } else {
+            ASSERT_EQ(scene.marks.size(), 1u);
+            EXPECT_EQ(scene.marks[0].valueText, c.footText);
+        }
+    }
+}
+
+// The window keeps the operation of its last result beside the texts it
+// left in the boxes; an edit of any box drops it, and taking the edit back
+// brings it back, since the boxes then hold that result again.
+TEST(ViewSceneTest, TheOperationHoldsOnlyWhileEveryBoxHoldsWhatItLeft) {
+    const ViewOperands produced{"1 1 0",        "0 0 1", "0.86 -0.36 -0.36 1.72",
+                                CalcOp::LookAt, "+x",    "-z"};
+    struct Case {
+        ViewOperands shown;
+        bool kept;
+    };
+    const Case cases[] = {
+        {{"1 1 0", "0 0 1", "0.86 -0.36 -0.36 1.72"}, true},
+        {{"1 1 1", "0 0 1", "0.86 -0.36 -0.36 1.72"}, false},
+        {{"1 1 0", "0 0 2", "0.86 -0.36 -0.36 1.72"}, false},
+        {{"1 1 0", "0 0 1", "0.86 -0.36 -0.36 1.7"}, false},
+        {{"1 1 0 ", "0 0 1", "0.86 -0.36 -0.36 1.72"}, false}, // even a blank
+        {{"0 0 1", "1 1 0", "0.86 -0.36 -0.36 1.72"}, false},  // swapped
+        // A stale operation the caller held is dropped, not kept.
+        {{"1 2 3", "4 5 6", "-3 6 -3", CalcOp::Cross}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown.a + " / " + c.shown.b + " -> " + c.shown.result);
+        const ViewOperands operands = WithOperationWhileUnedited(c.shown, produced);
+        EXPECT_EQ(operands.a, c.shown.a);
+        EXPECT_EQ(operands.b, c.shown.b);
+        EXPECT_EQ(operands.result, c.shown.result);
+        if (c.kept) {
+            EXPECT_EQ(operands, produced);
+        } else {
+            EXPECT_FALSE(operands.op.has_value());
+            EXPECT_TRUE(BuildScene(operands).meaningClause.empty());
+        }
+    }
+    // Nothing produced yet: no operation, whatever the boxes hold.
+    EXPECT_FALSE(WithOperationWhileUnedited({"", "", ""}, {}).op.has_value());
 }
 
 TEST(ViewSceneTest, ATextIsSettledWhenItReadsAsAValueOrIsEmpty) {

@@ -44,5 +44,8 @@ std::string DescribeScene(const ViewScene& scene) {
         }
         sentence += scene.rotationClauses[index];
     }
+    if (!scene.meaningClause.empty()) {
+        sentence += "; " + scene.meaningClause;
+    }
     return sentence;
 }

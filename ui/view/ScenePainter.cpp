@@ -20,6 +20,7 @@ constexpr int kArcSteps = 64;
 constexpr double kHeadLength = 11.0;
 constexpr double kHeadHalfWidth = 4.5;
 constexpr double kMarkerRadius = 6.0;
+constexpr double kDotRadius = 3.5;
 constexpr double kOriginRadius = 2.5;
 constexpr double kArrowWidth = 2.5;
 constexpr double kAxisWidth = 1.5;
@@ -29,6 +30,8 @@ constexpr double kLabelPadding = 2.0;
 constexpr double kLabelGap = 6.0;
 constexpr double kCaptionMargin = 8.0;
 constexpr int kLabelBackgroundAlpha = 225;
+constexpr int kFaintAlpha = 110;
+constexpr int kPlaneAlpha = 38;
 
 // Colours told apart by people who see few colours, and by line style too.
 const QColor kBackground(255, 255, 255);
@@ -134,6 +137,31 @@ public:
         m_items.push_back(std::move(item));
     }
 
+    // A filled dot at `at`.
+    void Dot(const ViewCamera::Projected& at, const QColor& colour) {
+        Item item;
+        item.depth = at.depth;
+        QPainterPath dot;
+        dot.addEllipse(at.point, kDotRadius, kDotRadius);
+        item.shape = dot.toFillPolygon();
+        item.pen = QPen(colour, kThinWidth);
+        item.brush = colour;
+        m_items.push_back(std::move(item));
+    }
+
+    // A flat shape through `corners`, in order, placed in depth by its middle.
+    void Polygon(const std::vector<QVector3D>& corners, const QPen& pen, const QBrush& brush) {
+        Item item;
+        for (const QVector3D& corner : corners) {
+            const ViewCamera::Projected projected = At(corner);
+            item.shape << projected.point;
+            item.depth += projected.depth / static_cast<float>(corners.size());
+        }
+        item.pen = pen;
+        item.brush = brush;
+        m_items.push_back(std::move(item));
+    }
+
     void AddLabel(const QVector3D& at, QPointF away, QString text, const QColor& colour,
                   bool bold) {
         m_labels.push_back({At(at).point, away, std::move(text), colour, bold});
@@ -231,7 +259,7 @@ void AddAxes(Frame& frame) {
         const QColor colour = kAxisColours[axis];
         const QVector3D direction = kAxisDirections[axis];
         QColor faint = colour;
-        faint.setAlpha(110);
+        faint.setAlpha(kFaintAlpha);
         frame.Line({0, 0, 0}, -kAxisLength * direction, QPen(faint, kThinWidth));
         frame.Line({0, 0, 0}, kAxisLength * direction, QPen(colour, kAxisWidth));
         frame.Head(frame.At(0.9F * kAxisLength * direction).point,
@@ -246,6 +274,9 @@ void AddAxes(Frame& frame) {
 QPointF LabelSide(const SceneArrow& arrow) {
     if (arrow.turnedImage) {
         return {-1, 1};
+    }
+    if (arrow.bodyAxis) {
+        return {1, 0};
     }
     switch (arrow.operand) {
     case SceneOperand::A:
@@ -267,8 +298,16 @@ void AddArrows(Frame& frame, const ViewScene& scene, const SceneStyle& style) {
         if (arrow.tooShort) {
             frame.Ring(projectedTip, colour);
         } else {
-            QPen pen(colour, arrow.turnedImage ? kAxisWidth : kArrowWidth,
-                     arrow.turnedImage ? Qt::DotLine : OperandLine(arrow.operand));
+            // A turned image is dotted and a turned body axis solid, both
+            // thinner than the boxes' own arrows.
+            const bool thin = arrow.turnedImage || arrow.bodyAxis;
+            Qt::PenStyle line = OperandLine(arrow.operand);
+            if (arrow.turnedImage) {
+                line = Qt::DotLine;
+            } else if (arrow.bodyAxis) {
+                line = Qt::SolidLine;
+            }
+            const QPen pen(colour, thin ? kAxisWidth : kArrowWidth, line);
             frame.Line({0, 0, 0}, tip, pen);
             frame.Head(frame.At({0, 0, 0}).point, projectedTip, colour);
         }
@@ -326,6 +365,44 @@ void AddRotations(Frame& frame, const ViewScene& scene) {
     }
 }
 
+// What the Result means: the line a vector spans, faint and dashed; a
+// perpendicular, dotted; the foot it drops to, a dot; the mirror plane, a
+// translucent square with its outline. The foot's value shows with the
+// arrows' values.
+void AddMeaning(Frame& frame, const ViewScene& scene, const SceneStyle& style) {
+    for (const SceneGuide& guide : scene.guides) {
+        QColor colour = OperandColour(guide.operand);
+        QPen pen(colour, kAxisWidth, Qt::DotLine);
+        if (guide.kind == GuideKind::Line) {
+            colour.setAlpha(kFaintAlpha);
+            pen = QPen(colour, kThinWidth, Qt::DashLine);
+        }
+        frame.Line(ToQt(guide.from), ToQt(guide.to), pen);
+    }
+    for (const SceneMark& mark : scene.marks) {
+        const QColor colour = OperandColour(mark.operand);
+        frame.Dot(frame.At(ToQt(mark.at)), colour);
+        QString text = QString::fromStdString(mark.label);
+        if (style.showValues && !mark.valueText.empty()) {
+            text += QStringLiteral(" = ") + QString::fromStdString(mark.valueText);
+        }
+        frame.AddLabel(ToQt(mark.at), {1, 1}, text, colour, false);
+    }
+    if (scene.plane) {
+        const ScenePlane& plane = *scene.plane;
+        const QColor colour = OperandColour(plane.operand);
+        QColor fill = colour;
+        fill.setAlpha(kPlaneAlpha);
+        const auto size = static_cast<float>(plane.halfSize);
+        const QVector3D side = size * ToQt(plane.side);
+        const QVector3D other =
+            size * QVector3D::crossProduct(ToQt(plane.normal), ToQt(plane.side));
+        frame.Polygon({side + other, other - side, -side - other, side - other},
+                      QPen(colour, kThinWidth), fill);
+        frame.AddLabel(side + other, {1, -1}, QString::fromStdString(plane.label), colour, false);
+    }
+}
+
 void DrawCaptions(QPainter& painter, const QRectF& target, const ViewScene& scene,
                   const QFont& font) {
     painter.setFont(font);
@@ -365,6 +442,7 @@ void PaintScene(QPainter& painter, const QRectF& target, const ViewScene& scene,
     AddGrid(painter, frame, scene);
     AddAxes(frame);
     AddRotations(frame, scene);
+    AddMeaning(frame, scene, style);
     AddArrows(frame, scene, style);
     frame.Draw(painter, style.font);
 
@@ -396,6 +474,14 @@ float SceneRadius(const ViewScene& scene) {
     float radius = kAxisLabelAt;
     for (const SceneArrow& arrow : scene.arrows) {
         radius = std::max(radius, static_cast<float>(arrow.tip.Length()));
+    }
+    for (const SceneGuide& guide : scene.guides) {
+        radius = std::max({radius, static_cast<float>(guide.from.Length()),
+                           static_cast<float>(guide.to.Length())});
+    }
+    if (scene.plane) {
+        // The square's corners.
+        radius = std::max(radius, static_cast<float>(std::numbers::sqrt2 * scene.plane->halfSize));
     }
     return radius;
 }

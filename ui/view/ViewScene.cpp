@@ -1,6 +1,9 @@
 #include "ui/view/ViewScene.h"
 
 #include "engine/OperandText.h"
+#include "engine/OperationTable.h"
+#include "engine/RequestFields.h"
+#include "values/Geometry.h"
 
 #include <algorithm>
 #include <charconv>
@@ -20,6 +23,15 @@ constexpr int kPathSteps = 48;
 constexpr int kGridSquares = 5; // at least this many squares from the origin to the longest tip
 constexpr double kBelowGridRounding = 1e-9;
 constexpr double kNegligible = 1e-12;
+// The line a vector spans is drawn this far from the origin both ways, past
+// every arrow's tip.
+constexpr double kLineReach = 1.1;
+// A turned body axis is a direction: drawn this long, inside the longest arrow.
+constexpr double kBodyAxisLength = 0.6;
+// A from-to's arc is drawn at this share of the shorter of A and B.
+constexpr double kFromToArcShare = 0.8;
+// The mirror plane's square reaches past every tip's foot on it.
+constexpr double kPlaneHalfSize = 1.0;
 constexpr std::array<SceneOperand, 3> kOperands = {SceneOperand::A, SceneOperand::B,
                                                    SceneOperand::Result};
 
@@ -190,7 +202,161 @@ void AddPath(ViewScene& scene, const Turn& turn, const CVector3& start, double s
     scene.paths.push_back(std::move(path));
 }
 
+// The tips of A and B in scene units, their directions (taken from their
+// own values, so that one far shorter than the other keeps its direction),
+// and how to give a point of the scene back in the operands' units.
+struct MeaningInputs {
+    CVector3 a;
+    CVector3 b;
+    CVector3 aDirection;
+    CVector3 bDirection;
+    double divisor = 1.0;
+    double scale = 1.0;
+
+    std::string ValueText(const CVector3& inScene) const {
+        const CVector3 value = inScene.Multiply(scale).Multiply(divisor);
+        return IsFinite(value) ? ShortVector(value) : "";
+    }
+};
+
+bool ReadsAs(const ViewScene& scene, SceneOperand operand, OperandReading reading) {
+    return scene.operands[Index(operand)].reading == reading;
+}
+
+// From-to: the Result's arc starts at A's direction, so it ends at B's.
+std::string ShowFromTo(ViewScene& scene, const MeaningInputs& in) {
+    const auto result =
+        std::find_if(scene.rotations.begin(), scene.rotations.end(), [](const SceneRotation& each) {
+            return each.operand == SceneOperand::Result;
+        });
+    if (result == scene.rotations.end()) {
+        return {};
+    }
+    if (result->sweep == 0.0) {
+        return "A and B point the same way: no turn";
+    }
+    const CVector3& a = in.aDirection;
+    const CVector3 across = a.Subtract(result->axis.Multiply(a.Dot(result->axis)));
+    const CVector3 start = across.Normalise();
+    if (!IsFinite(start) || across.Length() < kTooShort) {
+        return {}; // the axis is not across A: this Result does not turn A onto B
+    }
+    result->arcStart = start;
+    // Drawn out near the shorter arrow's tip, the arc reads as running
+    // between the two.
+    result->arcRadius =
+        std::max(result->arcRadius, kFromToArcShare * std::min(in.a.Length(), in.b.Length()));
+    return "the arc from A's direction to B's";
+}
+
+// Project and reject: B's line, the foot of A on it and the perpendicular
+// dropped from A's tip to the foot.
+std::string ShowFoot(ViewScene& scene, const MeaningInputs& in) {
+    const CVector3& n = in.bDirection;
+    if (!IsFinite(n)) {
+        return {};
+    }
+    const CVector3 foot = geometry::Project(in.a, n);
+    scene.guides.push_back(
+        {SceneOperand::B, GuideKind::Line, n.Multiply(-kLineReach), n.Multiply(kLineReach)});
+    const std::string footText = in.ValueText(foot);
+    scene.marks.push_back({SceneOperand::A, "foot", footText, foot});
+    std::string clause =
+        "the foot of A on B's line" + (footText.empty() ? std::string() : " at " + footText);
+    if (in.a.Subtract(foot).Length() < kTooShort) {
+        return clause + "; A lies on B's line";
+    }
+    scene.guides.push_back({SceneOperand::A, GuideKind::Perpendicular, in.a, foot});
+    return clause + ", and the perpendicular dropped to it from A's tip";
+}
+
+// Reflect in plane: the plane at right angles to B, and A's tip joined to
+// its mirror image across it.
+std::string ShowMirror(ViewScene& scene, const MeaningInputs& in) {
+    const CVector3& n = in.bDirection;
+    if (!IsFinite(n)) {
+        return {};
+    }
+    scene.plane = ScenePlane{SceneOperand::B, "plane", n, AnyPerpendicular(n), kPlaneHalfSize};
+    const CVector3 image = geometry::ReflectInPlane(in.a, n);
+    if (image.Subtract(in.a).Length() >= kTooShort) {
+        scene.guides.push_back({SceneOperand::A, GuideKind::Perpendicular, in.a, image});
+    }
+    return "the plane through the origin at right angles to B mirrors A into Result";
+}
+
+// Look-at: the body's forward and up axes as the Result turns them.
+std::string ShowTurnedAxes(ViewScene& scene, const ViewOperands& operands) {
+    const std::optional<CVector3> forward = ParseBodyAxis(operands.forwardAxis);
+    const std::optional<CVector3> up = ParseBodyAxis(operands.upAxis);
+    if (!forward || !up || forward->Dot(*up) != 0.0) {
+        return {};
+    }
+    const CRotation& rotation = scene.operands[Index(SceneOperand::Result)].rotation;
+    const CVector3 turnedForward = rotation.Turn(*forward);
+    const CVector3 turnedUp = rotation.Turn(*up);
+    if (!IsFinite(turnedForward) || !IsFinite(turnedUp)) {
+        return {};
+    }
+    for (const auto& [name, turned] :
+         {std::pair{"forward", turnedForward}, std::pair{"up", turnedUp}}) {
+        SceneArrow arrow;
+        arrow.operand = SceneOperand::Result;
+        arrow.label = name;
+        arrow.valueText = ShortVector(turned);
+        arrow.tip = turned.Multiply(kBodyAxisLength);
+        arrow.bodyAxis = true;
+        scene.arrows.push_back(std::move(arrow));
+    }
+    return "Result turns forward (" + operands.forwardAxis + ") to " + ShortVector(turnedForward) +
+           " and up (" + operands.upAxis + ") to " + ShortVector(turnedUp);
+}
+
+// What the Result means when the operation that made it is known and A, B
+// and Result read as it leaves them; nothing for other operations.
+void AddMeaning(ViewScene& scene, const ViewOperands& operands, const MeaningInputs& in) {
+    if (!operands.op || !ReadsAs(scene, SceneOperand::A, OperandReading::Vector) ||
+        !ReadsAs(scene, SceneOperand::B, OperandReading::Vector)) {
+        return;
+    }
+    const bool rotationResult = ReadsAs(scene, SceneOperand::Result, OperandReading::Rotation);
+    const bool vectorResult = ReadsAs(scene, SceneOperand::Result, OperandReading::Vector);
+    std::string clause;
+    switch (*operands.op) {
+    case CalcOp::FromTo:
+        clause = rotationResult ? ShowFromTo(scene, in) : "";
+        break;
+    case CalcOp::Project:
+    case CalcOp::Reject:
+        clause = vectorResult ? ShowFoot(scene, in) : "";
+        break;
+    case CalcOp::ReflectInPlane:
+        clause = vectorResult ? ShowMirror(scene, in) : "";
+        break;
+    case CalcOp::LookAt:
+        clause = rotationResult ? ShowTurnedAxes(scene, operands) : "";
+        break;
+    default:
+        break;
+    }
+    if (!clause.empty()) {
+        scene.meaningClause = std::string(FindOperation(*operands.op)->name) + ": " + clause;
+    }
+}
+
 } // namespace
+
+ViewOperands WithOperationWhileUnedited(ViewOperands shown, const ViewOperands& produced) {
+    if (produced.op && shown.a == produced.a && shown.b == produced.b &&
+        shown.result == produced.result) {
+        shown.op = produced.op;
+        shown.forwardAxis = produced.forwardAxis;
+        shown.upAxis = produced.upAxis;
+    } else {
+        shown.op.reset();
+    }
+    return shown;
+}
 
 const char* OperandName(SceneOperand operand) {
     return NamesOf(operand).name;
@@ -354,6 +520,12 @@ ViewScene BuildScene(const ViewOperands& operands) {
         }
         scene.rotations.push_back(std::move(rotation));
     }
+
+    const CVector3& a = scene.operands[Index(SceneOperand::A)].vector;
+    const CVector3& b = scene.operands[Index(SceneOperand::B)].vector;
+    AddMeaning(scene, operands,
+               {a.Divide(divisor).Divide(scale), b.Divide(divisor).Divide(scale), a.Normalise(),
+                b.Normalise(), divisor, scale});
 
     for (const SceneOperand operand : kOperands) {
         std::string caption = NotDrawnCaption(operand, scene.operands[Index(operand)]);

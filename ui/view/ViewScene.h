@@ -1,14 +1,20 @@
 // What the 3D view draws, built from the texts of A, B and Result: each text
 // read as a vector, a rotation or a scalar the way the engine reads operands,
-// and laid out in scene units where the longest vector is 1 long. Plain C++:
-// the window draws it, and tests read it without one.
+// and laid out in scene units where the longest vector is 1 long. When the
+// Result is what a geometry operation made of A and B, the scene also shows
+// what it means: the arc of a from-to, the foot and perpendicular of a
+// projection, the mirror plane of a reflection, the turned axes of a
+// look-at. Plain C++: the window draws it, and tests read it without one.
 #pragma once
 
+#include "engine/CalcOp.h"
+#include "engine/CalcSettings.h"
 #include "values/Rotation.h"
 #include "values/Vector3.h"
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,14 +22,27 @@
 // The three boxes the view reads.
 enum class SceneOperand : std::uint8_t { A, B, Result };
 
-// The texts of A, B and Result as the boxes hold them.
+// The texts of A, B and Result as the boxes hold them, and the operation
+// that put the Result there.
 struct ViewOperands {
     std::string a;
     std::string b;
     std::string result;
+    // The operation (not its inverse) whose result Result holds, made of A
+    // and B as they are; none once any box holds another text, so that the
+    // picture never shows a meaning the boxes no longer have.
+    std::optional<CalcOp> op{};
+    // The body's forward and up axes the operation read ("+x" ... "-z").
+    std::string forwardAxis{kDefaultForwardAxis};
+    std::string upAxis{kDefaultUpAxis};
 
     bool operator==(const ViewOperands&) const = default;
 };
+
+// `shown` with the operation and axes of `produced` (the boxes as an
+// operation left them) while every box still holds the text it left there;
+// otherwise `shown` with no operation.
+ViewOperands WithOperationWhileUnedited(ViewOperands shown, const ViewOperands& produced);
 
 // How one box's text reads.
 enum class OperandReading : std::uint8_t {
@@ -56,6 +75,9 @@ struct SceneArrow {
     std::string valueText; // "(1, 2, 3)"
     CVector3 tip;          // in scene units
     bool turnedImage = false;
+    // A body axis as a look-at result turns it ("forward", "up"): a
+    // direction, drawn at a fixed length that no vector's scale changes.
+    bool bodyAxis = false;
     // Shorter than 2% of the longest arrow: drawn as a marker at its tip.
     bool tooShort = false;
 };
@@ -79,6 +101,36 @@ struct ScenePath {
     std::vector<CVector3> points;
 };
 
+// A straight line drawn to show what a result means.
+enum class GuideKind : std::uint8_t {
+    Line,          // the line through the origin a vector spans, both ways
+    Perpendicular, // from a tip at right angles to a line or plane: to its foot or mirror image
+};
+
+struct SceneGuide {
+    SceneOperand operand = SceneOperand::A; // the box whose colour it takes
+    GuideKind kind = GuideKind::Line;
+    CVector3 from; // in scene units
+    CVector3 to;
+};
+
+// A point marked with a dot and a label: the foot of a perpendicular.
+struct SceneMark {
+    SceneOperand operand = SceneOperand::A;
+    std::string label;     // "foot"
+    std::string valueText; // "(3.5, 3.5, 0)", or empty when too far to show
+    CVector3 at;           // in scene units
+};
+
+// A plane through the origin, drawn as a translucent square about it.
+struct ScenePlane {
+    SceneOperand operand = SceneOperand::B; // the box holding its normal
+    std::string label;                      // "plane"
+    CVector3 normal;                        // unit length
+    CVector3 side;                          // unit, in the plane: one pair of edges runs along it
+    double halfSize = 1.0;                  // scene units from the origin to each edge
+};
+
 struct ViewScene {
     std::array<ReadOperand, 3> operands; // A, B, Result
     std::vector<SceneArrow> arrows;
@@ -88,6 +140,14 @@ struct ViewScene {
     std::vector<std::string> captions;
     // "A turns B into (0, 1, 0)", one for each rotation shown.
     std::vector<std::string> rotationClauses;
+    // What the Result means, drawn when the operation that made it is known
+    // and A, B and Result read as it leaves them; empty otherwise.
+    std::vector<SceneGuide> guides;
+    std::vector<SceneMark> marks;
+    std::optional<ScenePlane> plane;
+    // The sentence part that says so: "project: the foot of A on B's line
+    // ...", or empty.
+    std::string meaningClause;
     double unit = 1.0;     // the length of one scene unit in the operands' units
     double gridStep = 0.2; // scene units between grid lines
     int gridHalfLines = 5; // grid lines on each side of the origin
