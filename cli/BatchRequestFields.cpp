@@ -143,7 +143,8 @@ bool BatchRequestFields::OtherString(std::string_view value) {
     case RequestField::Forward:
     case RequestField::Up:
         if (!ParseBodyAxis(value)) {
-            return Fail(Quoted(Name()) + " must be one of \"+x\", \"-x\", \"+y\", \"-y\", \"+z\" and \"-z\"");
+            return Fail(Quoted(Name()) +
+                        " must be one of \"+x\", \"-x\", \"+y\", \"-y\", \"+z\" and \"-z\"");
         }
         (*m_field == RequestField::Forward ? m_request.settings.forwardAxis
                                            : m_request.settings.upAxis)

@@ -29,11 +29,11 @@ inline constexpr std::string_view kDefaultForwardAxis = "-z";
 inline constexpr std::string_view kDefaultUpAxis = "+y";
 
 struct CalcSettings {
-    int precision = kDefaultPrecision;          // figures after the point in every result
-    AngleUnit angleType = AngleUnit::Radians;   // of Angle, the scalar functions and Euler angles
-    std::string eulerOrder{kDefaultEulerOrder}; // the Euler sequence of Euler and From Euler
-    bool scalarLast = false;                    // quaternions written x y z w instead of w x y z
-    double slerpT = kDefaultSlerpT;             // Slerp: the fraction of the way from A to B
+    int precision = kDefaultPrecision;            // figures after the point in every result
+    AngleUnit angleType = AngleUnit::Radians;     // of Angle, the scalar functions and Euler angles
+    std::string eulerOrder{kDefaultEulerOrder};   // the Euler sequence of Euler and From Euler
+    bool scalarLast = false;                      // quaternions written x y z w instead of w x y z
+    double slerpT = kDefaultSlerpT;               // Slerp: the fraction of the way from A to B
     std::string forwardAxis{kDefaultForwardAxis}; // Look at: the body's forward axis, "+x" to "-z"
     std::string upAxis{kDefaultUpAxis};           // Look at: the body's up axis
 

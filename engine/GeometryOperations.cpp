@@ -20,8 +20,7 @@
 namespace operations {
 namespace {
 
-template <typename T>
-using OrRefused = std::variant<T, OperandRefused>;
+template <typename T> using OrRefused = std::variant<T, OperandRefused>;
 
 bool Finite(const CVector3& v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);

@@ -52,9 +52,9 @@ struct ComputeContext {
     AngleUnit angleType = AngleUnit::Radians; // of Angle, the scalar functions and Euler angles
     bool inverse = false;                     // Sin, Cos, Tan: the inverse function
     const AskReflectAxes& askReflectAxes;
-    std::string_view eulerOrder; // Euler, From Euler: the sequence as written
-    bool scalarLast = false;     // quaternions as x y z w
-    double slerpT = 0.5;         // Slerp: the fraction of the way from A to B
+    std::string_view eulerOrder;  // Euler, From Euler: the sequence as written
+    bool scalarLast = false;      // quaternions as x y z w
+    double slerpT = 0.5;          // Slerp: the fraction of the way from A to B
     std::string_view forwardAxis; // Look at: the body's forward axis, "+x" to "-z"
     std::string_view upAxis;      // Look at: the body's up axis
 };

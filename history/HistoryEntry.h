@@ -55,7 +55,7 @@ std::string HistoryLineText(const HistoryEntry& entry);
 std::string HistorySettingsText(const HistoryEntry& entry);
 
 // The entry's settings in the same words ("degrees, order ZYX, scalar last,
-// t 0.25, forward -z, up +y, precision 4") where they differ from those of `now`; empty when they agree.
-// Unlike the line, it names "scalar first" and precision 2 when they differ.
-// Escaped as the line is.
+// t 0.25, forward -z, up +y, precision 4") where they differ from those of `now`; empty when they
+// agree. Unlike the line, it names "scalar first" and precision 2 when they differ. Escaped as the
+// line is.
 std::string HistorySettingsDifference(const HistoryEntry& entry, const CalcSettings& now);

@@ -217,8 +217,8 @@ TEST_P(UnreadOption, IsNotedOnStderrAndChangesNothingElse) {
     EXPECT_EQ(ran.err, c.err);
 }
 
-const std::string kDegreesReaders =
-    "only angle, sin, cos, tan, convert, euler, from-euler, rotation-angle, from-axis-angle and axis-angle read it\n";
+const std::string kDegreesReaders = "only angle, sin, cos, tan, convert, euler, from-euler, "
+                                    "rotation-angle, from-axis-angle and axis-angle read it\n";
 
 INSTANTIATE_TEST_SUITE_P(
     CalcOptions, UnreadOption,
