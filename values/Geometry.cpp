@@ -31,10 +31,13 @@ CVector3 PerpendicularTo(const CVector3& v) {
 }
 
 CQuaternion FromTo(const CVector3& from, const CVector3& to) {
-    const CVector3 c = from.Cross(to);
-    const double s = c.Length();
+    // from × to itself would lose the axis where the two are nearly parallel
+    // or opposite: its components are then differences of nearly equal
+    // products, and rounding can leave it pointing anywhere, even along from.
     const double d = from.Dot(to);
-    if (s == 0.0) {
+    const CVector3 c = from.Cross(d >= 0.0 ? to.Subtract(from) : to.Add(from));
+    const double s = c.Length();
+    if (s < kNegligible) {
         if (d >= 0.0) {
             return {1.0, CVector3()};
         }
@@ -47,9 +50,8 @@ rotforms::Matrix3 LookAt(const CVector3& forward, const CVector3& up, const CVec
                          const CVector3& u) {
     const CVector3 side = forward.Cross(up);
     const CVector3 s = f.Cross(u);
-    const double world[3][3] = {{forward.x, forward.y, forward.z},
-                                {up.x, up.y, up.z},
-                                {side.x, side.y, side.z}};
+    const double world[3][3] = {
+        {forward.x, forward.y, forward.z}, {up.x, up.y, up.z}, {side.x, side.y, side.z}};
     const double body[3][3] = {{f.x, f.y, f.z}, {u.x, u.y, u.z}, {s.x, s.y, s.z}};
     rotforms::Matrix3 m{};
     for (int row = 0; row < 3; ++row) {
@@ -85,7 +87,7 @@ CQuaternion Slerp(const CQuaternion& a, const CQuaternion& b, double t) {
 
 SwingTwist SplitSwingTwist(const CQuaternion& q, const CVector3& d) {
     const CQuaternion part(q.w, d.Multiply(q.v.Dot(d)));
-    if (part.NormSquared() == 0.0) {
+    if (part.NormSquared() < kNegligible * kNegligible) {
         return {q, CQuaternion(1.0, CVector3())};
     }
     const CQuaternion twist = Normalised(part);
