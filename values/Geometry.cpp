@@ -54,9 +54,9 @@ rotforms::Matrix3 LookAt(const CVector3& forward, const CVector3& up, const CVec
         {forward.x, forward.y, forward.z}, {up.x, up.y, up.z}, {side.x, side.y, side.z}};
     const double body[3][3] = {{f.x, f.y, f.z}, {u.x, u.y, u.z}, {s.x, s.y, s.z}};
     rotforms::Matrix3 m{};
-    for (int row = 0; row < 3; ++row) {
-        for (int column = 0; column < 3; ++column) {
-            m[static_cast<std::size_t>(row * 3 + column)] =
+    for (std::size_t row = 0; row < 3; ++row) {
+        for (std::size_t column = 0; column < 3; ++column) {
+            m[row * 3 + column] =
                 (world[0][row] * body[0][column] + world[1][row] * body[1][column]) +
                 world[2][row] * body[2][column];
         }
