@@ -94,16 +94,45 @@ SwingTwist SplitSwingTwist(const CQuaternion& q, const CVector3& d) {
     return {twist.Conjugate().PreMultiply(q), twist};
 }
 
-CVector3 Project(const CVector3& a, const CVector3& n) {
+namespace {
+
+bool Finite(const CVector3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+// along(a, n), or, where a number on the way left the double range (a · n
+// and 2 (a · n) reach √3 and 2√3 times a's largest component), the same
+// on a / 8 scaled back by 8: exact powers of two, so the result is the
+// one the plain formula would give, and infinite only when it is too large.
+template <typename Formula>
+CVector3 KeptInRange(const CVector3& a, const CVector3& n, Formula along) {
+    const CVector3 result = along(a, n);
+    if (Finite(result) || !Finite(a)) {
+        return result;
+    }
+    return along(a.Multiply(0.125), n).Multiply(8.0);
+}
+
+CVector3 PlainProject(const CVector3& a, const CVector3& n) {
     return n.Multiply(a.Dot(n));
 }
 
+} // namespace
+
+CVector3 Project(const CVector3& a, const CVector3& n) {
+    return KeptInRange(a, n, PlainProject);
+}
+
 CVector3 Reject(const CVector3& a, const CVector3& n) {
-    return a.Subtract(Project(a, n));
+    return KeptInRange(a, n, [](const CVector3& v, const CVector3& unit) {
+        return v.Subtract(PlainProject(v, unit));
+    });
 }
 
 CVector3 ReflectInPlane(const CVector3& a, const CVector3& n) {
-    return a.Subtract(n.Multiply(2.0 * a.Dot(n)));
+    return KeptInRange(a, n, [](const CVector3& v, const CVector3& unit) {
+        return v.Subtract(unit.Multiply(2.0 * v.Dot(unit)));
+    });
 }
 
 } // namespace geometry

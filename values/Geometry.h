@@ -63,7 +63,9 @@ struct SwingTwist {
 };
 SwingTwist SplitSwingTwist(const CQuaternion& q, const CVector3& d);
 
-// (a · n) n, a − (a · n) n and a − 2 (a · n) n for a unit vector n.
+// (a · n) n, a − (a · n) n and a − 2 (a · n) n for a unit vector n. A
+// result within the double range is given even where a · n or 2 (a · n)
+// is not; one beyond it has infinite components.
 CVector3 Project(const CVector3& a, const CVector3& n);
 CVector3 Reject(const CVector3& a, const CVector3& n);
 CVector3 ReflectInPlane(const CVector3& a, const CVector3& n);

@@ -478,6 +478,42 @@ TEST(GeometryPeer, ProjectRejectAndReflectAgreeWithGlm) {
             VectorResult(Compute(CalcOp::ReflectInPlane, VectorText(a), VectorText(b))), mirrored,
             "reflect-in-plane " + what);
 
+        // A near the top of the double range, where A . B/|B| (|A| itself
+        // beyond the range, B close to A) or twice it are beyond the range
+        // but the results are not: the peer's answer for A scaled down by
+        // 2^1023, exactly, to about 1.
+        const double big = std::ldexp(1.0, 1023);
+        Eigen::Vector3d beyond;
+        for (int k = 0; k < 3; ++k) {
+            beyond[k] = (i & (1 << k)) != 0 ? random.Uniform(1.1e308, 1.5e308)
+                                            : -random.Uniform(1.1e308, 1.5e308);
+        }
+        const Eigen::Vector3d nearBeyond = beyond / big + 0.2 * random.Direction();
+        for (const auto& [huge, onto] :
+             {std::pair{Eigen::Vector3d(random.Direction() * 1.5e308), b},
+              std::pair{beyond, nearBeyond}}) {
+            const Eigen::Vector3d small = huge / big;
+            const std::string hugeWhat = VectorText(huge) + " | " + VectorText(onto);
+            const Eigen::Vector3d smallProj = FromGlm(glm::proj(ToGlm(small), ToGlm(onto)));
+            const Eigen::Vector3d smallMirrored =
+                FromGlm(glm::reflect(ToGlm(small), glm::normalize(ToGlm(onto))));
+            EXPECT_SAME_VECTOR(
+                Eigen::Vector3d(
+                    VectorResult(Compute(CalcOp::Project, VectorText(huge), VectorText(onto))) /
+                    big),
+                smallProj, "project " + hugeWhat);
+            EXPECT_SAME_VECTOR(
+                Eigen::Vector3d(
+                    VectorResult(Compute(CalcOp::Reject, VectorText(huge), VectorText(onto))) /
+                    big),
+                Eigen::Vector3d(small - smallProj), "reject " + hugeWhat);
+            EXPECT_SAME_VECTOR(
+                Eigen::Vector3d(VectorResult(Compute(CalcOp::ReflectInPlane, VectorText(huge),
+                                                     VectorText(onto))) /
+                                big),
+                smallMirrored, "reflect-in-plane " + hugeWhat);
+        }
+
         // B's length does not matter, down to 1e-300 and up to 1e300.
         for (const double scale : {1e-300, 1e300}) {
             const std::string bScaled = VectorText(b.normalized() * scale);
