@@ -257,12 +257,14 @@ TEST(GeometryPeer, FromToParallelOppositeAndExtremeByProperties) {
             EXPECT_NEAR(fields[3], kPi, 1e-15) << what;
             const Eigen::Vector3d axis(fields[0], fields[1], fields[2]);
             EXPECT_NEAR(axis.dot(a.normalized()), 0.0, kTolerance) << what;
-            // The axis depends on A's direction alone: the same for 1e-3 A.
-            const std::vector<double> scaled =
-                Compute(CalcOp::FromTo, VectorText(a * 1e-3), VectorText(-a));
-            for (std::size_t k = 0; k < 4; ++k) {
-                EXPECT_NEAR(scaled[k], fields[k], 1e-15) << what;
-            }
+            // The one axis chosen for opposite directions, whatever their
+            // lengths: A × e normalised, e the basis axis of A's smallest
+            // component in size (the first of x, y, z on a tie).
+            Eigen::Index smallest = 0;
+            a.cwiseAbs().minCoeff(&smallest);
+            const Eigen::Vector3d chosen =
+                a.normalized().cross(Eigen::Vector3d::Unit(smallest)).normalized();
+            EXPECT_SAME_VECTOR(axis, chosen, what);
         }
         // Nearly parallel and nearly opposite: the peers' own formulas lose
         // the axis there, so B is checked to be where the result turns A.
