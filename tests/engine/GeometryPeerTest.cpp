@@ -26,13 +26,18 @@
 #include <glm/gtx/projection.hpp>
 #include <glm/gtx/quaternion.hpp>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <random>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <variant>
+#include <vector>
 
 namespace {
 
