@@ -43,6 +43,19 @@ constexpr TypicalOperands kCases[] = {
     // A rotation rounded to seven places: the nearest rotation is taken.
     {CalcOp::FromMatrix, "0.5403023 -0.841471 0 0.841471 0.5403023 0 0 0 1", "", false},
     {CalcOp::FromEuler, "30 -45 120", "", false, "ZYX"},
+    // Geometry: Look at with the body's -z forward and +y up, Slerp halfway.
+    {CalcOp::FromTo, "1.5 -2.25 3", "4 5.125 -6", false},
+    {CalcOp::LookAt, "1.5 -2.25 3", "0 1 0", false},
+    {CalcOp::Slerp, "0.3 -0.2 0.9 2.5", "1 0 0 0.7854", false},
+    {CalcOp::Difference, "0.3 -0.2 0.9 2.5", "1 0 0 0.7854", false},
+    {CalcOp::RotationAngle, "0.3 -0.2 0.9 2.5", "1 0 0 0.7854", false},
+    {CalcOp::Project, "1.5 -2.25 3", "4 5.125 -6", false},
+    {CalcOp::Reject, "1.5 -2.25 3", "4 5.125 -6", false},
+    {CalcOp::ReflectInPlane, "1.5 -2.25 3", "4 5.125 -6", false},
+    {CalcOp::Swing, "0.3 -0.2 0.9 2.5", "0 1 0", false},
+    {CalcOp::Twist, "0.3 -0.2 0.9 2.5", "0 1 0", false},
+    {CalcOp::FromAxisAngle, "0 0 1 90", "", false},
+    {CalcOp::AxisAngle, "0.3 -0.2 0.9 2.5", "", false},
 };
 
 void RunOneOperation(benchmark::State& bench, const TypicalOperands& c) {

@@ -31,14 +31,13 @@ CVector3 PerpendicularTo(const CVector3& v) {
 }
 
 CQuaternion FromTo(const CVector3& from, const CVector3& to) {
-    // from × to, taken as from × (to ∓ from): the components of to and from
-    // nearly cancel where the vectors are nearly parallel or nearly opposite,
-    // and there the difference or sum is exact, so the axis keeps every
-    // figure instead of the few a direct cross product would leave.
+    // from × to itself would lose the axis where the two are nearly parallel
+    // or opposite: its components are then differences of nearly equal
+    // products, and rounding can leave it pointing anywhere, even along from.
     const double d = from.Dot(to);
     const CVector3 c = from.Cross(d >= 0.0 ? to.Subtract(from) : to.Add(from));
     const double s = c.Length();
-    if (s == 0.0) {
+    if (s < kNegligible) {
         if (d >= 0.0) {
             return {1.0, CVector3()};
         }
@@ -88,23 +87,52 @@ CQuaternion Slerp(const CQuaternion& a, const CQuaternion& b, double t) {
 
 SwingTwist SplitSwingTwist(const CQuaternion& q, const CVector3& d) {
     const CQuaternion part(q.w, d.Multiply(q.v.Dot(d)));
-    if (part.NormSquared() == 0.0) {
+    if (part.NormSquared() < kNegligible * kNegligible) {
         return {q, CQuaternion(1.0, CVector3())};
     }
     const CQuaternion twist = Normalised(part);
     return {twist.Conjugate().PreMultiply(q), twist};
 }
 
-CVector3 Project(const CVector3& a, const CVector3& n) {
+namespace {
+
+bool Finite(const CVector3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+// along(a, n), or, where a number on the way left the double range (a · n
+// and 2 (a · n) reach √3 and 2√3 times a's largest component), the same
+// on a / 8 scaled back by 8: exact powers of two, so the result is the
+// one the plain formula would give, and infinite only when it is too large.
+template <typename Formula>
+CVector3 KeptInRange(const CVector3& a, const CVector3& n, Formula along) {
+    const CVector3 result = along(a, n);
+    if (Finite(result) || !Finite(a)) {
+        return result;
+    }
+    return along(a.Multiply(0.125), n).Multiply(8.0);
+}
+
+CVector3 PlainProject(const CVector3& a, const CVector3& n) {
     return n.Multiply(a.Dot(n));
 }
 
+} // namespace
+
+CVector3 Project(const CVector3& a, const CVector3& n) {
+    return KeptInRange(a, n, PlainProject);
+}
+
 CVector3 Reject(const CVector3& a, const CVector3& n) {
-    return a.Subtract(Project(a, n));
+    return KeptInRange(a, n, [](const CVector3& v, const CVector3& unit) {
+        return v.Subtract(PlainProject(v, unit));
+    });
 }
 
 CVector3 ReflectInPlane(const CVector3& a, const CVector3& n) {
-    return a.Subtract(n.Multiply(2.0 * a.Dot(n)));
+    return KeptInRange(a, n, [](const CVector3& v, const CVector3& unit) {
+        return v.Subtract(unit.Multiply(2.0 * v.Dot(unit)));
+    });
 }
 
 } // namespace geometry

@@ -14,11 +14,18 @@
 
 namespace geometry {
 
+// Smaller than this, the sine between two unit directions, or the part of a
+// unit quaternion that turns about a given axis, is taken as zero: rounding
+// the operands as written leaves that much undetermined, so a rule gives the
+// answer there instead of the rounding noise.
+inline constexpr double kNegligible = 1e-12;
+
 // The rotation of least angle turning the unit vector `from` onto the unit
-// vector `to`: axis from × to, angle atan2(|from × to|, from · to), which
-// stays accurate near 0 and near π (the cross product is taken with from
-// subtracted from or added to `to`, which is exact there). Parallel: the zero turn. Opposite: the
-// half turn about PerpendicularTo(from).
+// vector `to`: axis from × to, angle atan2(|from × to|, from · to). The
+// cross product is taken as from × (to ∓ from), whose second factor is
+// small and nearly exact where the two are nearly parallel or opposite, so
+// the axis stays accurate near 0 and near π. Parallel (sine below kNegligible):
+// the zero turn. Opposite: the half turn about PerpendicularTo(from).
 CQuaternion FromTo(const CVector3& from, const CVector3& to);
 
 // A unit vector perpendicular to the unit vector `v`, always the same for
@@ -46,8 +53,9 @@ CQuaternion Slerp(const CQuaternion& a, const CQuaternion& b, double t);
 
 // q = swing ⊗ twist for a unit quaternion q and a unit axis d: twist is the
 // normalised (w, (v · d) d), the part of q turning about d, and swing =
-// q ⊗ twist⁻¹ turns about an axis perpendicular to d. When that part is zero
-// (q a half turn about an axis perpendicular to d) the twist is the zero
+// q ⊗ twist⁻¹ turns about an axis perpendicular to d. When that part is
+// below kNegligible in length (q a half turn about an axis perpendicular to
+// d, where the twist's angle would be rounding noise) the twist is the zero
 // turn and the swing is q.
 struct SwingTwist {
     CQuaternion swing;
@@ -55,7 +63,9 @@ struct SwingTwist {
 };
 SwingTwist SplitSwingTwist(const CQuaternion& q, const CVector3& d);
 
-// (a · n) n, a − (a · n) n and a − 2 (a · n) n for a unit vector n.
+// (a · n) n, a − (a · n) n and a − 2 (a · n) n for a unit vector n. A
+// result within the double range is given even where a · n or 2 (a · n)
+// is not; one beyond it has infinite components.
 CVector3 Project(const CVector3& a, const CVector3& n);
 CVector3 Reject(const CVector3& a, const CVector3& n);
 CVector3 ReflectInPlane(const CVector3& a, const CVector3& n);
