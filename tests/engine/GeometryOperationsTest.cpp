@@ -167,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "error: A must be a 3D axis-angle rotation, and B\nanother one or empty."},
         GeometryCase{CalcOp::Project, "1 2 3", "0 0 0", kRadians, kZeroB},
         GeometryCase{CalcOp::Reject, "1 2 3", "0 0 1e999", kRadians, kNotFiniteAB},
-        GeometryCase{CalcOp::ReflectInPlane, "1e308 0 0", "1 0 0", kRadians, kTooLarge},
+        GeometryCase{CalcOp::ReflectInPlane, "1.7e308 1.7e308 0", "0.6 0.8 0", kRadians, kTooLarge},
         GeometryCase{CalcOp::Swing, "0 0 0 1", "1 0 0", kRadians, kZeroAxisA},
         GeometryCase{CalcOp::Twist, "1 0 0 1", "0 0 0", kRadians, kZeroB},
         GeometryCase{CalcOp::FromAxisAngle, "0 0 0 90", "", kDegrees, kZeroAxisA},
