@@ -42,12 +42,12 @@ inline constexpr ControlRow kRows[] = {
     {kReflectInPlane, PushButton, "Reflect in plane", 71, 58, 64, 14, kTabStop},
     {kSwing, PushButton, "Swing", 7, 75, 58, 14, kTabStop},
     {kTwist, PushButton, "Twist", 71, 75, 64, 14, kTabStop},
-    {kSlerpTLabel, StaticText, "Slerp t:", 7, 95, 40, 8, kLabel},
-    {kSlerpT, Edit, "", 7, 105, 40, 14, kBorder | kTabStop | kAutoHScroll, nullptr, "Slerp t"},
-    {kForwardLabel, StaticText, "Forward:", 53, 95, 40, 8, kLabel},
-    {kForward, DropDownList, "", 53, 105, 40, 14, kTabStop, nullptr, "Forward"},
-    {kUpLabel, StaticText, "Up:", 99, 95, 36, 8, kLabel},
-    {kUp, DropDownList, "", 99, 105, 36, 14, kTabStop, nullptr, "Up"},
+    {kSlerpTLabel, StaticText, "Slerp t:", 7, 93, 40, 8, kLabel},
+    {kSlerpT, Edit, "", 7, 103, 40, 14, kBorder | kTabStop | kAutoHScroll, nullptr, "Slerp t"},
+    {kForwardLabel, StaticText, "Forward:", 53, 93, 40, 8, kLabel},
+    {kForward, DropDownList, "", 53, 103, 40, 14, kTabStop, nullptr, "Forward"},
+    {kUpLabel, StaticText, "Up:", 99, 93, 36, 8, kLabel},
+    {kUp, DropDownList, "", 99, 103, 36, 14, kTabStop, nullptr, "Up"},
 };
 // clang-format on
 
