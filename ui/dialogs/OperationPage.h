@@ -1,4 +1,4 @@
-// The common part of the three operation pages: each button asks for its
+// The common part of the operation pages: each button asks for its
 // operation with operationRequested, and each control answers its tooltip and
 // accessible description, both from the page's button table.
 #pragma once
