@@ -7,12 +7,14 @@
 #include "engine/RequestFields.h"
 #include "res/templates/FormsPageTemplate.h"
 #include "res/templates/GeometryPageTemplate.h"
+#include "ui/OperandEdit.h"
 
 #include <QComboBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace mainwindow_test {
 namespace {
@@ -186,6 +188,25 @@ TEST_F(GeometryPageTest, LookAtRefusesAxesThatAreNotPerpendicular) {
             EXPECT_EQ(boxes[0].helpId, 3032);
             EXPECT_EQ(Text(kResult), kept);
         }
+    });
+}
+
+// The operand box put in the t box's place keeps its place in the Tab order:
+// after the buttons, before the two lists, and the lists lead on out of the
+// page, round to Input A as from any page's last control.
+TEST_F(GeometryPageTest, TabGoesThroughTheButtonsThenTheTBoxAndTheLists) {
+    Open([&] {
+        QWidget* twist = Control(kGeometryTab, gp::kTwist);
+        twist->setFocus(Qt::TabFocusReason);
+        std::vector<QWidget*> visited;
+        for (int step = 0; step < 4; ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited.push_back(QApplication::focusWidget());
+        }
+        ASSERT_NE(qobject_cast<COperandEdit*>(SlerpT()), nullptr);
+        const std::vector<QWidget*> expected = {SlerpT(), List(gp::kForward), List(gp::kUp),
+                                                Edit(kInputA)};
+        EXPECT_EQ(visited, expected);
     });
 }
 
