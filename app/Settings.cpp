@@ -1,10 +1,13 @@
 #include "app/Settings.h"
 
+#include "engine/RequestFields.h"
 #include "platform/ProfileStore.h"
 #include "values/RotationForms.h"
 
+#include <cmath>
 #include <cstdint>
 #include <iterator>
+#include <optional>
 #include <string_view>
 
 namespace {
@@ -19,6 +22,10 @@ bool IsEulerSequence(std::string_view text) {
     return rotforms::ParseEulerSequence(text).has_value();
 }
 
+bool IsBodyAxis(std::string_view text) {
+    return ParseBodyAxis(text).has_value();
+}
+
 // The main window's settings are read at every start; the 3D view's only
 // once it is opened.
 enum class SettingGroup : std::uint8_t { Window, View };
@@ -30,13 +37,17 @@ enum class Written : std::uint8_t {
     Never,      // only a person sets it, in the file
 };
 
-// A setting is a number or a text: the row names one field of the three (a
-// number of the 3D view's is in its own part of the settings).
+// A setting is a whole number, a fraction or a text: the row names one field
+// of the four (a number of the 3D view's is in its own part of the settings).
+// A fraction is stored as the shortest text that reads back as it; one that
+// is not a finite number gives the default.
 struct SettingKey {
     const char* name;
     int Settings::*number = nullptr;
     int ViewSettings::*viewNumber = nullptr;
     int defaultNumber = 0;
+    double Settings::*fraction = nullptr;
+    double defaultFraction = 0.0;
     std::string Settings::*text = nullptr;
     std::string_view defaultText = {};
     // Whether a stored value can be used; null takes any readable one.
@@ -58,6 +69,11 @@ constexpr SettingKey kKeys[] = {
      .usableNumber = IsZeroOrOne},
     {.name = "EulerOrder", .text = &Settings::eulerOrder, .defaultText = kDefaultEulerOrder,
      .usableText = IsEulerSequence},
+    {.name = "SlerpT", .fraction = &Settings::slerpT, .defaultFraction = kDefaultSlerpT},
+    {.name = "ForwardAxis", .text = &Settings::forwardAxis, .defaultText = kDefaultForwardAxis,
+     .usableText = IsBodyAxis},
+    {.name = "UpAxis", .text = &Settings::upAxis, .defaultText = kDefaultUpAxis,
+     .usableText = IsBodyAxis},
     {.name = "KeepHistory", .number = &Settings::keepHistory, .defaultNumber = 1,
      .written = Written::Never},
     {.name = "HistoryLeft", .number = &Settings::historyLeft, .written = Written::WhenPlaced},
@@ -103,6 +119,13 @@ void Read(tw::ProfileStore& store, const SettingKey& key, Settings& settings) {
         *number = usable ? value : key.defaultNumber;
         return;
     }
+    if (key.fraction != nullptr) {
+        const std::optional<double> value =
+            ParseNumber(store.GetProfileString(section, name, QString()).toStdString());
+        const bool usable = value && std::isfinite(*value);
+        settings.*key.fraction = usable ? *value : key.defaultFraction;
+        return;
+    }
     const std::string value =
         store.GetProfileString(section, name, QString::fromUtf8(key.defaultText)).toStdString();
     const bool usable = key.usableText == nullptr || key.usableText(value);
@@ -114,6 +137,12 @@ bool Write(tw::ProfileStore& store, const SettingKey& key, const Settings& setti
     const QString name = QString::fromUtf8(key.name);
     if (const int* number = NumberOf(key, settings)) {
         return store.WriteProfileInt(section, name, *number);
+    }
+    if (key.fraction != nullptr) {
+        const double value = settings.*key.fraction;
+        const double stored = std::isfinite(value) ? value : key.defaultFraction;
+        return store.WriteProfileString(section, name,
+                                        QString::fromStdString(ShortestNumberText(stored)));
     }
     return store.WriteProfileString(section, name, QString::fromStdString(settings.*key.text));
 }

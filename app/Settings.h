@@ -15,12 +15,15 @@ class ProfileStore;
 }
 
 struct Settings {
-    int precision = kDefaultPrecision;          // the most figures shown after the decimal point
-    int angleType = 0;                          // 0 radians, 1 degrees
-    int onTop = 0;                              // 1 keeps the main window above other windows
-    int scalarLast = 0;                         // 1 writes quaternions x y z w
-    std::string eulerOrder{kDefaultEulerOrder}; // the Euler sequence of Euler and From Euler
-    int keepHistory = 1;                        // 0 records no calculation in the history
+    int precision = kDefaultPrecision;            // the most figures shown after the decimal point
+    int angleType = 0;                            // 0 radians, 1 degrees
+    int onTop = 0;                                // 1 keeps the main window above other windows
+    int scalarLast = 0;                           // 1 writes quaternions x y z w
+    std::string eulerOrder{kDefaultEulerOrder};   // the Euler sequence of Euler and From Euler
+    double slerpT = kDefaultSlerpT;               // Slerp's fraction of the way from A to B
+    std::string forwardAxis{kDefaultForwardAxis}; // Look at's body forward axis, "+x" to "-z"
+    std::string upAxis{kDefaultUpAxis};           // Look at's body up axis
+    int keepHistory = 1;                          // 0 records no calculation in the history
     // The history window's place on the screen; none while the width or the
     // height is 0 (it was never opened).
     int historyLeft = 0;
@@ -40,12 +43,14 @@ struct Settings {
 std::vector<std::string_view> SettingKeyNames();
 
 // Reads "OnTop", "AngleType", "Precision", "ScalarLast", "EulerOrder",
-// "KeepHistory" and the history window's "HistoryLeft", "HistoryTop",
-// "HistoryWidth" and "HistoryHeight", in that order, from the section
-// "Turnwise"; a missing or unreadable value gives its default. No range check
-// is made on the numbers but ScalarLast: one other than 0 or 1, or an
-// EulerOrder that is not one of the 24 sequences, gives the default. (A
-// window checks its kept place against the screens when it opens.)
+// "SlerpT", "ForwardAxis", "UpAxis", "KeepHistory" and the history window's
+// "HistoryLeft", "HistoryTop", "HistoryWidth" and "HistoryHeight", in that
+// order, from the section "Turnwise"; a missing or unreadable value gives its
+// default. No range check is made on the numbers but ScalarLast: one other
+// than 0 or 1, an EulerOrder that is not one of the 24 sequences, a SlerpT
+// that is not a finite number written as an operand is, or a ForwardAxis or
+// UpAxis that is not one of "+x" "-x" "+y" "-y" "+z" "-z", gives the default.
+// (A window checks its kept place against the screens when it opens.)
 Settings ReadSettings(tw::ProfileStore& store);
 
 // Reads the 3D view's settings ("ViewLeft" ... "ViewZoom") into `settings`,
@@ -54,8 +59,8 @@ void ReadViewSettings(tw::ProfileStore& store, Settings& settings);
 
 // Writes the 3D view's settings when `viewKept`, the history window's place
 // when it has one ("HistoryHeight", "HistoryWidth", "HistoryTop",
-// "HistoryLeft"), then "EulerOrder", "ScalarLast", "Precision", "AngleType"
-// and "OnTop", in that order, into the section "Turnwise", and commits them
-// to the store in one save. Each is tried whatever the earlier ones gave;
-// true when all were stored. "KeepHistory" is never written.
+// "HistoryLeft"), then "UpAxis", "ForwardAxis", "SlerpT", "EulerOrder",
+// "ScalarLast", "Precision", "AngleType" and "OnTop", in that order, into the section "Turnwise",
+// and commits them to the store in one save. Each is tried whatever the earlier ones gave; true
+// when all were stored. "KeepHistory" is never written.
 bool WriteSettings(tw::ProfileStore& store, const Settings& settings);

@@ -93,6 +93,7 @@ bool CTurnwiseApp::InitInstance() {
         {stored.historyLeft, stored.historyTop, stored.historyWidth, stored.historyHeight});
     window.SetHistory(&history);
     window.SetFormSettings(stored.eulerOrder, stored.scalarLast != 0);
+    window.SetGeometrySettings(stored.slerpT, stored.forwardAxis, stored.upAxis);
     window.DoModal();
 
     Settings held;
@@ -110,6 +111,7 @@ bool CTurnwiseApp::InitInstance() {
     bool scalarLast = false;
     window.GetFormSettings(held.eulerOrder, scalarLast);
     held.scalarLast = scalarLast ? 1 : 0;
+    window.GetGeometrySettings(held.slerpT, held.forwardAxis, held.upAxis);
     if (!WriteSettings(*m_profileStore, held)) {
         m_exitCode = 1;
         if (terminationSignals.Received()) {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Makes the pictures in docs/: the main window on each page, the pages and
-# boxes on their own and the 3D view, at scale factors 1 and 2 ("@2x" files),
+# Makes the pictures in docs/: the main window on each page (Vectors, Scalars,
+# Rotations, Forms, Geometry), the pages and boxes on their own and the 3D
+# view, at scale factors 1 and 2 ("@2x" files),
 # drawn with the platform theme on a private X display (Xvfb). Run after
 # ./dev test, which builds the test programs into build/test.
 #

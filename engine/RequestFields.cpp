@@ -3,7 +3,9 @@
 #include "values/RotationForms.h"
 #include "values/Scalar.h"
 
+#include <charconv>
 #include <climits>
+#include <iterator>
 
 std::optional<ReflectAxes> ParseAxes(std::string_view text) {
     ReflectAxes axes;
@@ -59,6 +61,12 @@ std::optional<double> ParseNumber(std::string_view text) {
         return std::nullopt;
     }
     return scalar.value;
+}
+
+std::string ShortestNumberText(double value) {
+    char text[32];
+    const auto end = std::to_chars(std::begin(text), std::end(text), value).ptr;
+    return {std::begin(text), end};
 }
 
 std::optional<CVector3> ParseBodyAxis(std::string_view text) {

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <iterator>
 #include <optional>
+#include <string>
 #include <string_view>
 
 enum class RequestField : std::uint8_t {
@@ -97,6 +98,12 @@ std::optional<int> ParsePrecision(std::string_view text);
 // spaces allowed): Slerp's t. A number beyond the double range reads as an
 // infinity, which Slerp refuses.
 std::optional<double> ParseNumber(std::string_view text);
+
+// The shortest text ParseNumber reads back as `value`, bit for bit ("0.5",
+// "1e-05", "-0"): Slerp's t as the window's box and the settings file hold
+// it. A value that is no finite number gives "nan" or "inf", which
+// ParseNumber refuses.
+std::string ShortestNumberText(double value);
 
 // The unit vector of a body axis written "+x", "-x", "+y", "-y", "+z" or
 // "-z"; anything else is nullopt.

@@ -4,8 +4,10 @@
 #include "history/VisibleText.h"
 #include "ui/OperandEdit.h"
 #include "ui/dialogs/FormsPage.h"
+#include "ui/dialogs/GeometryPage.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -54,6 +56,15 @@ std::string RestoreSettings(const HistoryEntry& entry, CalcSettings& settings) {
     if (entry.order && CFormsPage::IndexOfEulerOrder(*entry.order) < 0) {
         return "the Euler order list has no \"" + VisibleText(*entry.order) + "\"";
     }
+    if (entry.t && !std::isfinite(*entry.t)) {
+        return "the Slerp t box takes no t that is not a finite number";
+    }
+    if (entry.forward && CGeometryPage::IndexOfAxis(*entry.forward) < 0) {
+        return "the Forward list has no \"" + VisibleText(*entry.forward) + "\"";
+    }
+    if (entry.up && CGeometryPage::IndexOfAxis(*entry.up) < 0) {
+        return "the Up list has no \"" + VisibleText(*entry.up) + "\"";
+    }
     if (entry.angleUnit) {
         settings.angleType = *entry.angleUnit;
     }
@@ -62,5 +73,8 @@ std::string RestoreSettings(const HistoryEntry& entry, CalcSettings& settings) {
     settings.precision = std::clamp(entry.precision, kLowestPrecision, kHighestPrecision);
     settings.eulerOrder = entry.order.value_or(settings.eulerOrder);
     settings.scalarLast = entry.scalarLast.value_or(settings.scalarLast);
+    settings.slerpT = entry.t.value_or(settings.slerpT);
+    settings.forwardAxis = entry.forward.value_or(settings.forwardAxis);
+    settings.upAxis = entry.up.value_or(settings.upAxis);
     return {};
 }

@@ -1,6 +1,7 @@
 // Giving a history entry back to the main window: its operands to the A and
 // B boxes, and, when asked for, the settings the window holds that its
-// operation read (precision, angle unit, Euler order, Scalar last). Inverse
+// operation read (precision, angle unit, Euler order, Scalar last, Slerp t,
+// Forward and Up). Inverse
 // is the Scalars page's Invert box, part of the button pressed rather than a
 // setting, and Reflect's axes are asked at every Reflect: those are shown in
 // the entry, not set.
@@ -40,8 +41,9 @@ struct HistoryRestoreRequest {
 // changed.
 std::string RestoreOperands(COperandEdit* a, COperandEdit* b, const HistoryEntry& entry);
 
-// Sets `settings` to the entry's: the angle unit, Euler order and Scalar last
-// the entry holds, and its precision held within the Precision box's range.
-// Empty when they were set; else why not (an Euler order the Forms page does
-// not offer), and `settings` did not change.
+// Sets `settings` to the entry's: the angle unit, Euler order, Scalar last,
+// Slerp t, Forward and Up the entry holds, and its precision held within the
+// Precision box's range. Empty when they were set; else why not (an Euler
+// order the Forms page does not offer, an axis the Geometry page's lists do
+// not), and `settings` did not change.
 std::string RestoreSettings(const HistoryEntry& entry, CalcSettings& settings);

@@ -1,6 +1,7 @@
 #include "ui/PageTabs.h"
 
 #include "ui/dialogs/FormsPage.h"
+#include "ui/dialogs/GeometryPage.h"
 #include "ui/dialogs/RotationPage.h"
 #include "ui/dialogs/ScalarPage.h"
 #include "ui/dialogs/VectorPage.h"
@@ -27,6 +28,7 @@ constexpr PageItem kPageItems[] = {
     {"Scalars", []() -> tw::TemplateDialog* { return new CScalarPage; }},
     {"Rotations", []() -> tw::TemplateDialog* { return new CRotationPage; }},
     {"Forms", []() -> tw::TemplateDialog* { return new CFormsPage; }},
+    {"Geometry", []() -> tw::TemplateDialog* { return new CGeometryPage; }},
 };
 
 // The tab control's own description of its frame, as it lays itself out.

@@ -34,7 +34,7 @@ public:
     // shown.
     using PageBuilt = std::function<void(tw::TemplateDialog& page)>;
 
-    // Adds the Vectors, Scalars, Rotations and Forms tab items to
+    // Adds the Vectors, Scalars, Rotations, Forms and Geometry tab items to
     // `tabControl`, in that order, and builds and shows the Vectors page.
     // Each other page is built when its tab is first shown.
     void SetUp(QTabWidget* tabControl, PageBuilt pageBuilt = {});

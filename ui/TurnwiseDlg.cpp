@@ -1,9 +1,11 @@
 #include "ui/TurnwiseDlg.h"
 
+#include "engine/RequestFields.h"
 #include "platform/Help.h"
 #include "platform/MessageBox.h"
 #include "platform/PictureIcon.h"
 #include "platform/UpDownControl.h"
+#include "res/templates/GeometryPageTemplate.h"
 #include "res/templates/Icons.h"
 #include "res/templates/MainWindowTemplate.h"
 #include "ui/History.h"
@@ -15,6 +17,7 @@
 #include "ui/ResultEdit.h"
 #include "ui/dialogs/AboutDlg.h"
 #include "ui/dialogs/FormsPage.h"
+#include "ui/dialogs/GeometryPage.h"
 #include "ui/dialogs/OperationPage.h"
 #include "ui/dialogs/ReflectDlg.h"
 
@@ -28,6 +31,8 @@
 #include <QShortcut>
 #include <QTabWidget>
 #include <QWindow>
+#include <cmath>
+#include <limits>
 #include <string>
 
 namespace {
@@ -107,6 +112,24 @@ void CTurnwiseDlg::GetFormSettings(std::string& eulerOrder, bool& scalarLast) co
     scalarLast = m_state.scalarLast;
 }
 
+void CTurnwiseDlg::SetGeometrySettings(double slerpT, const std::string& forwardAxis,
+                                       const std::string& upAxis) {
+    const auto listed = [](const std::string& axis, std::string_view otherwise) {
+        return std::string(CGeometryPage::IndexOfAxis(axis) >= 0 ? axis : otherwise);
+    };
+    m_state.slerpT = std::isfinite(slerpT) ? slerpT : kDefaultSlerpT;
+    m_state.forwardAxis = listed(forwardAxis, kDefaultForwardAxis);
+    m_state.upAxis = listed(upAxis, kDefaultUpAxis);
+    ExchangeGeometryPage(false);
+}
+
+void CTurnwiseDlg::GetGeometrySettings(double& slerpT, std::string& forwardAxis,
+                                       std::string& upAxis) const {
+    slerpT = m_state.slerpT;
+    forwardAxis = m_state.forwardAxis;
+    upAxis = m_state.upAxis;
+}
+
 void CTurnwiseDlg::SetReflectAxesSource(AskReflectAxes source) {
     m_reflectAxesSource = std::move(source);
 }
@@ -130,6 +153,7 @@ void CTurnwiseDlg::DoDataExchange(tw::DataExchange& exchange) {
     m_state.angleType = AngleUnitOfIndex(m_angleType);
     exchange.Check(kOnTop, m_onTop);
     ExchangeFormsPage(exchange.IsSaving());
+    ExchangeGeometryPage(exchange.IsSaving());
 }
 
 void CTurnwiseDlg::OnPageBuilt(tw::TemplateDialog& built) {
@@ -144,13 +168,24 @@ void CTurnwiseDlg::OnPageBuilt(tw::TemplateDialog& built) {
     if (dynamic_cast<CFormsPage*>(&built) != nullptr) {
         ExchangeFormsPage(false);
     }
+    if (auto* geometry = dynamic_cast<CGeometryPage*>(&built)) {
+        // Slerp t takes one number, typed as an operand is.
+        geometry->ReplaceControl(res::geometrypage::kSlerpT, new COperandEdit);
+        ExchangeGeometryPage(false);
+    }
+}
+
+template <class Page> Page* CTurnwiseDlg::BuiltPage() const {
+    for (int index = 0; index < m_pageTabs.Count(); ++index) {
+        if (auto* page = dynamic_cast<Page*>(m_pageTabs.Page(index))) {
+            return page;
+        }
+    }
+    return nullptr;
 }
 
 void CTurnwiseDlg::ExchangeFormsPage(bool saving) {
-    CFormsPage* forms = nullptr;
-    for (int index = 0; forms == nullptr && index < m_pageTabs.Count(); ++index) {
-        forms = dynamic_cast<CFormsPage*>(m_pageTabs.Page(index));
-    }
+    auto* forms = BuiltPage<CFormsPage>();
     if (forms == nullptr) {
         return; // not built yet: the state holds the choices until it is
     }
@@ -166,6 +201,40 @@ void CTurnwiseDlg::ExchangeFormsPage(bool saving) {
         forms->m_nEulerOrder = CFormsPage::IndexOfEulerOrder(m_state.eulerOrder);
         forms->m_bScalarLast = m_state.scalarLast ? 1 : 0;
         forms->UpdateData(false);
+    }
+}
+
+void CTurnwiseDlg::ExchangeGeometryPage(bool saving) {
+    auto* geometry = BuiltPage<CGeometryPage>();
+    if (geometry == nullptr) {
+        return; // not built yet: the state holds the choices until it is
+    }
+    if (saving) {
+        geometry->UpdateData(true);
+        // A text that is no number runs Slerp with NaN, which the engine
+        // refuses with its own message.
+        m_state.slerpT =
+            ParseNumber(geometry->m_strSlerpT).value_or(std::numeric_limits<double>::quiet_NaN());
+        // With no item chosen an axis stays as it was.
+        for (auto [index, axis] : {std::pair{geometry->m_nForward, &m_state.forwardAxis},
+                                   std::pair{geometry->m_nUp, &m_state.upAxis}}) {
+            if (const std::string_view chosen = CGeometryPage::AxisAt(index); !chosen.empty()) {
+                *axis = std::string(chosen);
+            }
+        }
+    } else {
+        // The box keeps the text as typed ("0.50", "-") while it reads as the
+        // state's t; only another t is written anew.
+        const std::optional<double> shown = ParseNumber(geometry->m_strSlerpT);
+        const bool same =
+            shown ? *shown == m_state.slerpT && std::signbit(*shown) == std::signbit(m_state.slerpT)
+                  : !std::isfinite(m_state.slerpT);
+        if (!same) {
+            geometry->m_strSlerpT = ShortestNumberText(m_state.slerpT);
+        }
+        geometry->m_nForward = CGeometryPage::IndexOfAxis(m_state.forwardAxis);
+        geometry->m_nUp = CGeometryPage::IndexOfAxis(m_state.upAxis);
+        geometry->UpdateData(false);
     }
 }
 
@@ -338,6 +407,7 @@ void CTurnwiseDlg::OnRestoreRequested(HistoryRestoreRequest* request) {
             // The box shows it as the window shows a stored precision at start.
             GetDlgItemAs<tw::UpDownControl>(kPrecisionSpin)->SetPos(settings.precision);
             SetFormSettings(settings.eulerOrder, settings.scalarLast);
+            SetGeometrySettings(settings.slerpT, settings.forwardAxis, settings.upAxis);
             UpdateData(true);
         }
         return;

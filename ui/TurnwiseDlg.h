@@ -43,6 +43,14 @@ public:
     void SetFormSettings(const std::string& eulerOrder, bool scalarLast);
     // The Forms page's choices as of the last exchange from the controls.
     void GetFormSettings(std::string& eulerOrder, bool& scalarLast) const;
+    // The Geometry page's choices: a t that is no finite number gives 0.5,
+    // an axis that is not one of the six the lists offer gives -z forward,
+    // +y up. Once the window is open, the page shows them.
+    void SetGeometrySettings(double slerpT, const std::string& forwardAxis,
+                             const std::string& upAxis);
+    // The Geometry page's choices as of the last exchange from the controls;
+    // t is NaN while the Slerp t box holds no number.
+    void GetGeometrySettings(double& slerpT, std::string& forwardAxis, std::string& upAxis) const;
 
     // Where Reflect asks for its axes. Until set, no axis is chosen.
     void SetReflectAxesSource(AskReflectAxes source);
@@ -102,11 +110,15 @@ private:
     void OnView();
     ViewOperands ShownOperands() const;
     // Connects a page just built to the operations, and shows the Forms
-    // page the state's choices.
+    // and Geometry pages the state's choices.
     void OnPageBuilt(tw::TemplateDialog& built);
     // Exchanges the Forms page's Euler order and Scalar last with the state,
     // in the direction of `saving`; nothing before the page is built.
     void ExchangeFormsPage(bool saving);
+    // The same for the Geometry page's Slerp t, Forward and Up.
+    void ExchangeGeometryPage(bool saving);
+    // The page of class `Page`, or null before it is built.
+    template <class Page> Page* BuiltPage() const;
 
     QTabWidget* m_tab = nullptr;
     CalcState m_state;

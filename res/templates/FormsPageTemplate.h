@@ -17,6 +17,8 @@ inline constexpr int kEulerOrder = 1052;
 inline constexpr int kScalarLast = 1053;
 // The list's label: looked up to name the list for screen readers.
 inline constexpr int kEulerOrderLabel = 1054;
+inline constexpr int kAxisAngle = 1055;
+inline constexpr int kFromAxisAngle = 1056;
 
 using enum tw::ControlKind;
 using namespace tw;
@@ -32,13 +34,15 @@ inline constexpr ControlRow kRows[] = {
     {kEulerOrderLabel, StaticText, "Euler order:", 7, 66, 128, 8, kAlignLeft | kCenterVertically},
     {kEulerOrder, DropDownList, "", 7, 76, 128, 14, kTabStop, nullptr, "Euler order"},
     {kScalarLast, AutoCheckBox, "Scalar last", 7, 97, 56, 12, kTabStop},
+    {kAxisAngle, PushButton, "Axis-angle", 71, 96, 44, 14, kTabStop},
+    {kFromAxisAngle, PushButton, "From axis-angle", 119, 96, 64, 14, kTabStop},
 };
 // clang-format on
 
 inline constexpr DialogTemplate kTemplate{.id = kTemplateId,
                                           .frame = DialogFrame::Child,
                                           .caption = "",
-                                          .width = 144,
+                                          .width = 190,
                                           .height = 121,
                                           .font = {.pointSize = 8},
                                           .rows = kRows};

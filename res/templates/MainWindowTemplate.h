@@ -54,7 +54,7 @@ inline constexpr ControlRow kRows[] = {
     {kAbout, PushButton, "&About", 104, 130, 50, 14, kTabStop},
     {kExit, PushButton, "Exit", 167, 130, 50, 14, kTabStop},
     {kOnTop, PushLikeCheckBox, "Always\non top", 71, 64, 36, 16, kTabStop | kMultiline},
-    {kTabs, TabControl, "", 225, 7, 151, 137},
+    {kTabs, TabControl, "", 225, 7, 196, 137},
     {kIdNone, StaticText, "Input A", 11, 7, 26, 14, kLabel},
     {kIdNone, StaticText, "Input B", 11, 37, 26, 14, kLabel},
     {kIdNone, StaticText, "Precision", 7, 66, 30, 14, kLabel},
@@ -65,7 +65,7 @@ inline constexpr ControlRow kRows[] = {
 inline constexpr DialogTemplate kTemplate{.id = kTemplateId,
                                           .frame = DialogFrame::MainWindow,
                                           .caption = "Turnwise",
-                                          .width = 383,
+                                          .width = 428,
                                           .height = 151,
                                           .font = {.pointSize = 8},
                                           .rows = kRows};

@@ -3,6 +3,7 @@
 #include "res/templates/AboutTemplate.h"
 #include "res/templates/CreditsTemplate.h"
 #include "res/templates/FormsPageTemplate.h"
+#include "res/templates/GeometryPageTemplate.h"
 #include "res/templates/MainWindowTemplate.h"
 #include "res/templates/ReflectTemplate.h"
 #include "res/templates/RotationPageTemplate.h"
@@ -13,8 +14,9 @@ namespace res {
 namespace {
 
 constexpr const tw::DialogTemplate* kAll[] = {
-    &about::kTemplate,   &mainwindow::kTemplate,   &vectorpage::kTemplate, &scalarpage::kTemplate,
-    &reflect::kTemplate, &rotationpage::kTemplate, &credits::kTemplate,    &formspage::kTemplate,
+    &about::kTemplate,      &mainwindow::kTemplate, &vectorpage::kTemplate,
+    &scalarpage::kTemplate, &reflect::kTemplate,    &rotationpage::kTemplate,
+    &credits::kTemplate,    &formspage::kTemplate,  &geometrypage::kTemplate,
 };
 
 } // namespace

@@ -12,10 +12,11 @@ namespace app_test {
 namespace {
 
 const std::vector<QString> kReadOrder = {
-    "OnTop",       "AngleType",   "Precision",  "ScalarLast",   "EulerOrder",
-    "KeepHistory", "HistoryLeft", "HistoryTop", "HistoryWidth", "HistoryHeight"};
-const std::vector<QString> kWriteOrder = {"EulerOrder", "ScalarLast", "Precision", "AngleType",
-                                          "OnTop"};
+    "OnTop",      "AngleType",    "Precision",    "ScalarLast",  "EulerOrder",
+    "SlerpT",     "ForwardAxis",  "UpAxis",       "KeepHistory", "HistoryLeft",
+    "HistoryTop", "HistoryWidth", "HistoryHeight"};
+const std::vector<QString> kWriteOrder = {"UpAxis",     "ForwardAxis", "SlerpT",    "EulerOrder",
+                                          "ScalarLast", "Precision",   "AngleType", "OnTop"};
 
 TEST_F(AppTest, FirstRunCreatesTheSettingsFileWithTheValuesTheWindowHeld) {
     QTemporaryDir config;

@@ -4,6 +4,7 @@
 
 #include "tests/OperationCatalogue.h"
 #include "ui/dialogs/FormsPage.h"
+#include "ui/dialogs/GeometryPage.h"
 #include "ui/dialogs/RotationPage.h"
 #include "ui/dialogs/ScalarPage.h"
 #include "ui/dialogs/VectorPage.h"
@@ -12,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHelpEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QToolTip>
@@ -23,7 +25,7 @@
 
 namespace {
 
-enum class Page { Vectors, Scalars, Rotations, Forms };
+enum class Page { Vectors, Scalars, Rotations, Forms, Geometry };
 
 constexpr int kInvertBox = 1029;
 
@@ -37,6 +39,8 @@ const char* Name(Page page) {
         return "Rotations";
     case Page::Forms:
         return "Forms";
+    case Page::Geometry:
+        return "Geometry";
     }
     return "";
 }
@@ -51,6 +55,8 @@ std::unique_ptr<COperationPage> MakePage(Page page) {
         return std::make_unique<CRotationPage>();
     case Page::Forms:
         return std::make_unique<CFormsPage>();
+    case Page::Geometry:
+        return std::make_unique<CGeometryPage>();
     }
     return nullptr;
 }
@@ -106,6 +112,12 @@ const RequestCase kRequestCases[] = {
     {Page::Forms, 1046, 1046, false},     {Page::Forms, 1048, 1047, false},
     {Page::Forms, 1050, 1048, false},     {Page::Forms, 1047, 1049, false},
     {Page::Forms, 1049, 1050, false},     {Page::Forms, 1051, 1051, false},
+    {Page::Forms, 1055, 1063, false},     {Page::Forms, 1056, 1062, false},
+    {Page::Geometry, 1057, 1052, false},  {Page::Geometry, 1058, 1053, false},
+    {Page::Geometry, 1059, 1054, false},  {Page::Geometry, 1060, 1055, false},
+    {Page::Geometry, 1061, 1056, false},  {Page::Geometry, 1062, 1057, false},
+    {Page::Geometry, 1063, 1058, false},  {Page::Geometry, 1064, 1059, false},
+    {Page::Geometry, 1065, 1060, false},  {Page::Geometry, 1066, 1061, false},
 };
 // clang-format on
 
@@ -138,6 +150,8 @@ bool OnPage(const catalogue::OnPages& pages, Page page) {
         return pages.rotations;
     case Page::Forms:
         return pages.forms;
+    case Page::Geometry:
+        return pages.geometry;
     }
     return false;
 }
@@ -146,7 +160,8 @@ bool OnPage(const catalogue::OnPages& pages, Page page) {
 // exactly the pages the catalogue gives it.
 TEST(PageButtons, EachOperationHasItsButtonOnItsPages) {
     fixture::RequestSink mainWindow;
-    for (const Page page : {Page::Vectors, Page::Scalars, Page::Rotations, Page::Forms}) {
+    for (const Page page :
+         {Page::Vectors, Page::Scalars, Page::Rotations, Page::Forms, Page::Geometry}) {
         SCOPED_TRACE(Name(page));
         PageHost host(page, mainWindow);
         std::set<CalcOp> asked;
@@ -290,6 +305,53 @@ TEST(FormsPageChoices, ListAllSequencesAndExchangeWithoutAskingForAnything) {
     EXPECT_TRUE(mainWindow.Deliver().empty());
 }
 
+// The Forward and Up lists offer the six body axes in the engine's words and
+// the t box starts at 0.5; all three exchange with the page's members, and
+// choosing asks for nothing.
+TEST(GeometryPageChoices, ListTheSixAxesAndExchangeWithoutAskingForAnything) {
+    fixture::RequestSink mainWindow;
+    PageHost host(Page::Geometry, mainWindow);
+    auto& page = static_cast<CGeometryPage&>(host.Get());
+    const QStringList axes = {"+x", "-x", "+y", "-y", "+z", "-z"};
+    ASSERT_EQ(CGeometryPage::AxisCount(), 6);
+    for (int id : {1068, 1069}) {
+        auto* list = page.GetDlgItemAs<QComboBox>(id);
+        ASSERT_NE(list, nullptr) << id;
+        EXPECT_FALSE(list->isEditable());
+        QStringList items;
+        for (int index = 0; index < list->count(); ++index) {
+            items.push_back(list->itemText(index));
+            EXPECT_EQ(CGeometryPage::IndexOfAxis(list->itemText(index).toStdString()), index);
+            EXPECT_EQ(CGeometryPage::AxisAt(index), list->itemText(index).toStdString());
+        }
+        EXPECT_EQ(items, axes) << id;
+    }
+    for (const char* unlisted : {"x", "+X", "+w", " +x", ""}) {
+        EXPECT_EQ(CGeometryPage::IndexOfAxis(unlisted), -1) << unlisted;
+    }
+    EXPECT_EQ(CGeometryPage::AxisAt(6), "");
+    EXPECT_EQ(CGeometryPage::AxisAt(-1), "");
+
+    // The page opens on the defaults: t 0.5, forward -z, up +y.
+    auto* t = page.GetDlgItemAs<QLineEdit>(1067);
+    EXPECT_EQ(t->text(), "0.5");
+    EXPECT_EQ(page.GetDlgItemAs<QComboBox>(1068)->currentText(), "-z");
+    EXPECT_EQ(page.GetDlgItemAs<QComboBox>(1069)->currentText(), "+y");
+
+    // Typed and chosen by keyboard, they reach the members.
+    t->setFocus();
+    t->selectAll();
+    QTest::keyClicks(t, "0.25");
+    auto* forward = page.GetDlgItemAs<QComboBox>(1068);
+    forward->setFocus();
+    QTest::keyClick(forward, Qt::Key_Up); // -z to +z
+    page.UpdateData(true);
+    EXPECT_EQ(page.m_strSlerpT, "0.25");
+    EXPECT_EQ(page.m_nForward, 4);
+    EXPECT_EQ(page.m_nUp, 2);
+    EXPECT_TRUE(mainWindow.Deliver().empty());
+}
+
 struct TooltipCase {
     Page page;
     int id;
@@ -339,6 +401,32 @@ const TooltipCase kTooltipCases[] = {
      "The Euler sequence: lower case turns about the fixed axes, upper case about the turning "
      "axes."},
     {Page::Forms, 1053, false, "Write quaternions as x y z w instead of w x y z."},
+    {Page::Forms, 1055, false,
+     "Write the rotation in A as its unit axis and its angle in the angle unit."},
+    {Page::Forms, 1056, false,
+     "Make a rotation from the axis and the angle in the angle unit in A."},
+    {Page::Geometry, 1057, false,
+     "Make the shortest rotation that turns the direction of A onto the direction of B."},
+    {Page::Geometry, 1058, false,
+     "Make the rotation that turns the Forward axis onto A and the Up axis towards B."},
+    {Page::Geometry, 1059, false,
+     "Make the rotation the fraction Slerp t of the way from rotation A to rotation B."},
+    {Page::Geometry, 1060, false, "Make the rotation that, applied after A, gives B."},
+    {Page::Geometry, 1061, false,
+     "Measure the angle between rotations A and B, or the turn of A alone."},
+    {Page::Geometry, 1062, false, "Project the vector in A onto the direction of B."},
+    {Page::Geometry, 1063, false, "Take the part of the vector in A perpendicular to B."},
+    {Page::Geometry, 1064, false,
+     "Reflect the vector in A in the plane through the origin with normal B."},
+    {Page::Geometry, 1065, false,
+     "Split the rotation in A into a swing after a twist about B: the swing."},
+    {Page::Geometry, 1066, false,
+     "Split the rotation in A into a swing after a twist about B: the twist."},
+    {Page::Geometry, 1067, false,
+     "The fraction of the way from A to B that Slerp goes: 0 gives A, 1 gives B."},
+    {Page::Geometry, 1068, false, "The body's own forward axis, which Look at turns onto A."},
+    {Page::Geometry, 1069, false, "The body's own up axis, which Look at turns towards B."},
+    {Page::Geometry, 1070, false, ""},
 };
 
 TEST(PageTooltips, EachControlAnswersItsTextAsTheInvertBoxStandsAtTheRequest) {

@@ -1,8 +1,9 @@
-// The page tabs: the four pages in the tab control, each built when its tab is
+// The page tabs: the five pages in the tab control, each built when its tab is
 // first shown, switching and tear-down.
 #include "ui/PageTabs.h"
 
 #include "ui/dialogs/FormsPage.h"
+#include "ui/dialogs/GeometryPage.h"
 #include "ui/dialogs/RotationPage.h"
 #include "ui/dialogs/ScalarPage.h"
 #include "ui/dialogs/VectorPage.h"
@@ -22,7 +23,7 @@
 namespace {
 
 constexpr int kInvertBox = 1029;
-constexpr int kPageCount = 4;
+constexpr int kPageCount = 5;
 
 // Counts, at every moment a page is shown, how many pages are visible; a
 // page built later is watched from the moment it is built.
@@ -54,17 +55,17 @@ private:
 };
 
 // A window with a tab control about the size of the main window's, wide
-// enough for all four tabs in the test's font (no scroll arrows to stop at),
+// enough for all five tabs in the test's font (no scroll arrows to stop at),
 // holding the pages.
 class PageTabsTest : public ::testing::Test {
 protected:
     PageTabsTest() {
         tabControl = new QTabWidget(&window);
-        tabControl->setGeometry(10, 10, 290, 223);
+        tabControl->setGeometry(10, 10, 380, 223);
         after = new QPushButton(QStringLiteral("after"), &window);
         after->setGeometry(10, 235, 60, 20);
         tabs.SetUp(tabControl, [this](tw::TemplateDialog& page) { built.push_back(&page); });
-        window.resize(310, 260);
+        window.resize(400, 260);
         window.show();
         window.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -86,8 +87,9 @@ protected:
 
     QWidget* FirstControl(int page) const { return tabs.Page(page)->GetDlgItem(kFirstIds[page]); }
 
-    // Add on the first three pages, Quaternion on the Forms page.
-    static constexpr int kFirstIds[] = {1013, 1037, 1035, 1046};
+    // Add on the first three pages, Quaternion on the Forms page, From to on
+    // the Geometry page.
+    static constexpr int kFirstIds[] = {1013, 1037, 1035, 1046, 1057};
 
     QWidget window;
     QTabWidget* tabControl = nullptr;
@@ -96,12 +98,13 @@ protected:
     std::vector<tw::TemplateDialog*> built; // in the order they were built
 };
 
-TEST_F(PageTabsTest, StartsWithFourItemsAndOnlyTheVectorsPageBuiltAndShown) {
+TEST_F(PageTabsTest, StartsWithFiveItemsAndOnlyTheVectorsPageBuiltAndShown) {
     ASSERT_EQ(tabControl->count(), kPageCount);
     EXPECT_EQ(tabControl->tabText(0), QStringLiteral("Vectors"));
     EXPECT_EQ(tabControl->tabText(1), QStringLiteral("Scalars"));
     EXPECT_EQ(tabControl->tabText(2), QStringLiteral("Rotations"));
     EXPECT_EQ(tabControl->tabText(3), QStringLiteral("Forms"));
+    EXPECT_EQ(tabControl->tabText(4), QStringLiteral("Geometry"));
     EXPECT_NE(dynamic_cast<CVectorPage*>(tabs.Page(0)), nullptr);
     for (int index = 1; index < kPageCount; ++index) {
         EXPECT_EQ(tabs.Page(index), nullptr) << index;
@@ -112,7 +115,7 @@ TEST_F(PageTabsTest, StartsWithFourItemsAndOnlyTheVectorsPageBuiltAndShown) {
 }
 
 TEST_F(PageTabsTest, EachPageIsBuiltOnceWhenItsTabIsFirstShown) {
-    const int route[] = {3, 1, 0, 3, 2, 1};
+    const int route[] = {3, 1, 0, 4, 3, 2, 1};
     for (int index : route) {
         ClickTab(index);
     }
@@ -120,8 +123,9 @@ TEST_F(PageTabsTest, EachPageIsBuiltOnceWhenItsTabIsFirstShown) {
     EXPECT_NE(dynamic_cast<CScalarPage*>(tabs.Page(1)), nullptr);
     EXPECT_NE(dynamic_cast<CRotationPage*>(tabs.Page(2)), nullptr);
     EXPECT_NE(dynamic_cast<CFormsPage*>(tabs.Page(3)), nullptr);
+    EXPECT_NE(dynamic_cast<CGeometryPage*>(tabs.Page(4)), nullptr);
     const std::vector<tw::TemplateDialog*> order = {tabs.Page(0), tabs.Page(3), tabs.Page(1),
-                                                    tabs.Page(2)};
+                                                    tabs.Page(4), tabs.Page(2)};
     EXPECT_EQ(built, order);
     for (int index = 0; index < kPageCount; ++index) {
         EXPECT_EQ(tabs.Page(index)->parentWidget(), tabControl) << index;
@@ -134,7 +138,7 @@ TEST_F(PageTabsTest, EachPageIsBuiltOnceWhenItsTabIsFirstShown) {
 
 TEST_F(PageTabsTest, SwitchingShowsTheSelectedPageAndNeverTwo) {
     VisibleCounter counter(tabs);
-    const int route[] = {2, 0, 3, 1, 2, 1, 3, 0};
+    const int route[] = {2, 0, 3, 1, 4, 2, 1, 3, 4, 0};
     for (int index : route) {
         ClickTab(index);
         EXPECT_EQ(tabControl->currentIndex(), index);
@@ -173,25 +177,39 @@ TEST_F(PageTabsTest, TabLeadsFromTheTabsThroughTheShownPageOnly) {
     EXPECT_EQ(visited, expected);
 }
 
-TEST_F(PageTabsTest, TabLeadsThroughTheFormsPageButtonsThenItsListAndBox) {
-    ClickTab(3);
-    tabControl->tabBar()->setFocus();
-    std::vector<QWidget*> visited;
-    for (int step = 0; step < 9; ++step) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        visited.push_back(QApplication::focusWidget());
+// Tab goes through a page's controls in reading order, then on out of the
+// tab control.
+TEST_F(PageTabsTest, TabLeadsThroughTheFormsAndGeometryPagesInReadingOrder) {
+    struct Case {
+        int page;
+        std::vector<int> ids;
+    };
+    const Case cases[] = {
+        {3, {1046, 1047, 1048, 1049, 1050, 1051, 1052, 1053, 1055, 1056}},
+        // Ten buttons row by row, then Slerp t, Forward and Up.
+        {4, {1057, 1058, 1059, 1060, 1061, 1062, 1063, 1064, 1065, 1066, 1067, 1068, 1069}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        ClickTab(c.page);
+        tabControl->tabBar()->setFocus();
+        std::vector<QWidget*> visited;
+        for (std::size_t step = 0; step <= c.ids.size(); ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited.push_back(QApplication::focusWidget());
+        }
+        std::vector<QWidget*> expected;
+        for (int id : c.ids) {
+            expected.push_back(tabs.Page(c.page)->GetDlgItem(id));
+        }
+        expected.push_back(after);
+        EXPECT_EQ(visited, expected);
     }
-    std::vector<QWidget*> expected;
-    for (int id : {1046, 1047, 1048, 1049, 1050, 1051, 1052, 1053}) {
-        expected.push_back(tabs.Page(3)->GetDlgItem(id));
-    }
-    expected.push_back(after);
-    EXPECT_EQ(visited, expected);
 }
 
 TEST_F(PageTabsTest, ControlTabFromInsideAPageMovesToTheNextPageWithTheFocus) {
     FirstControl(0)->setFocus();
-    const int route[] = {1, 2, 3, 0};
+    const int route[] = {1, 2, 3, 4, 0};
     for (int index : route) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
         EXPECT_EQ(tabControl->currentIndex(), index);
@@ -200,8 +218,8 @@ TEST_F(PageTabsTest, ControlTabFromInsideAPageMovesToTheNextPageWithTheFocus) {
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab,
                     Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(tabControl->currentIndex(), 3);
-    EXPECT_EQ(QApplication::focusWidget(), FirstControl(3));
+    EXPECT_EQ(tabControl->currentIndex(), 4);
+    EXPECT_EQ(QApplication::focusWidget(), FirstControl(4));
 }
 
 TEST_F(PageTabsTest, PagesSitOnePixelBelowTheDisplayAreaWithItsFullHeight) {
@@ -212,7 +230,7 @@ TEST_F(PageTabsTest, PagesSitOnePixelBelowTheDisplayAreaWithItsFullHeight) {
     EXPECT_EQ(CPageTabs::DisplayArea(tabControl), area);
 
     const QRect expected(area.left(), area.top() + 1, area.width(), area.height());
-    const int route[] = {0, 3, 2, 1};
+    const int route[] = {0, 3, 4, 2, 1};
     for (int shown : route) {
         ClickTab(shown);
         for (int index = 0; index < kPageCount; ++index) {
@@ -228,7 +246,8 @@ TEST_F(PageTabsTest, PagesSitOnePixelBelowTheDisplayAreaWithItsFullHeight) {
 TEST_F(PageTabsTest, TearDownDeletesEveryBuiltPageWhicheverIsShown) {
     ClickTab(3);
     ClickTab(2);
-    QPointer<QWidget> pages[] = {tabs.Page(0), tabs.Page(1), tabs.Page(2), tabs.Page(3)};
+    QPointer<QWidget> pages[] = {tabs.Page(0), tabs.Page(1), tabs.Page(2), tabs.Page(3),
+                                 tabs.Page(4)};
     EXPECT_EQ(pages[1], nullptr); // never shown: never built
     tabs.TearDown();
     for (int index = 0; index < kPageCount; ++index) {

@@ -20,6 +20,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <gtest/gtest.h>
+#include <iterator>
 
 namespace {
 
@@ -64,8 +65,9 @@ TEST_F(Screenshots, Pages) {
     tabs.SetUp(tabControl);
     window.show();
 
-    const char* names[] = {"page-vectors", "page-scalars", "page-rotations", "page-forms"};
-    for (int index = 0; index < 4; ++index) {
+    const char* names[] = {"page-vectors", "page-scalars", "page-rotations", "page-forms",
+                           "page-geometry"};
+    for (int index = 0; index < static_cast<int>(std::size(names)); ++index) {
         tabControl->setCurrentIndex(index);
         Save(*tabControl, names[index]);
     }

@@ -75,9 +75,9 @@ protected:
 };
 
 TEST_F(BuilderTest, PlacesControlsAndSizesTheWindowInDialogUnits) {
-    EXPECT_EQ(host.size(), QSize(575, 245)); // 383 x 151 units
+    EXPECT_EQ(host.size(), QSize(642, 245)); // 428 x 151 units
     EXPECT_EQ(controls.Find(kInputA)->geometry(), QRect(62, 11, 245, 23));
-    EXPECT_EQ(controls.Find(kTabs)->geometry(), QRect(338, 11, 227, 223));
+    EXPECT_EQ(controls.Find(kTabs)->geometry(), QRect(338, 11, 294, 223));
     EXPECT_EQ(host.windowTitle(), QStringLiteral("Turnwise"));
 }
 
@@ -204,7 +204,7 @@ TEST(TemplateTableTest, HoldsEveryWindowWithUniqueControlIds) {
             EXPECT_NE(controls.Find(row.id), nullptr);
         }
     }
-    EXPECT_EQ(ids, (std::set<int>{100, 102, 129, 130, 133, 134, 135, 136}));
+    EXPECT_EQ(ids, (std::set<int>{100, 102, 129, 130, 133, 134, 135, 136, 137}));
     EXPECT_EQ(res::FindTemplate(101), nullptr);
 }
 

@@ -6,13 +6,16 @@
 #include "platform/MessageBoxDialog.h"
 #include "res/templates/AboutTemplate.h"
 #include "res/templates/FormsPageTemplate.h"
+#include "res/templates/GeometryPageTemplate.h"
 #include "res/templates/ReflectTemplate.h"
 #include "res/templates/RotationPageTemplate.h"
 #include "res/templates/ScalarPageTemplate.h"
 #include "res/templates/VectorPageTemplate.h"
 #include "ui/MainWindowTooltips.h"
+#include "ui/OperandEdit.h"
 #include "ui/dialogs/AboutDlg.h"
 #include "ui/dialogs/FormsPage.h"
+#include "ui/dialogs/GeometryPage.h"
 #include "ui/dialogs/ReflectDlg.h"
 #include "ui/dialogs/RotationPage.h"
 #include "ui/dialogs/ScalarPage.h"
@@ -98,7 +101,7 @@ TEST_F(AccessibilityTest, MainWindowControlsAreNamed) {
                 tabs << bar->child(i)->text(QAccessible::Name);
             }
         }
-        EXPECT_EQ(tabs, QStringList({"Vectors", "Scalars", "Rotations", "Forms"}));
+        EXPECT_EQ(tabs, QStringList({"Vectors", "Scalars", "Rotations", "Forms", "Geometry"}));
         // The angle units are announced as radio buttons, not check boxes.
         for (int id : {kRadians, kDegrees}) {
             QAccessibleInterface* unit =
@@ -138,11 +141,13 @@ TEST_F(AccessibilityTest, PageControlsAreNamedAndDescribed) {
         auto* scalars = FindPage<CScalarPage>(window);
         auto* rotations = FindPage<CRotationPage>(window);
         auto* forms = FindPage<CFormsPage>(window);
-        ASSERT_TRUE(vectors && scalars && rotations && forms);
+        auto* geometry = FindPage<CGeometryPage>(window);
+        ASSERT_TRUE(vectors && scalars && rotations && forms && geometry);
         namespace v = res::vectorpage;
         namespace s = res::scalarpage;
         namespace r = res::rotationpage;
         namespace f = res::formspage;
+        namespace g = res::geometrypage;
         ExpectNames(*vectors, {{v::kAdd, "Add"},
                                {v::kSubtract, "Subtract"},
                                {v::kMultiply, "Multiply"},
@@ -174,23 +179,54 @@ TEST_F(AccessibilityTest, PageControlsAreNamedAndDescribed) {
                              {f::kFromQuaternion, "From quaternion"},
                              {f::kFromMatrix, "From matrix"},
                              {f::kFromEuler, "From Euler"},
-                             {f::kScalarLast, "Scalar last"}});
-        // The drop-down list: named "Euler order", and, as this desktop's
-        // screen readers expect, labelled by the label beside it while its
-        // name reads as the chosen item.
-        QWidget* list = forms->GetDlgItem(f::kEulerOrder);
-        EXPECT_EQ(list->accessibleName(), "Euler order");
-        QAccessibleInterface* listInterface = QAccessible::queryAccessibleInterface(list);
-        ASSERT_NE(listInterface, nullptr);
-        EXPECT_EQ(listInterface->role(), QAccessible::ComboBox);
-        QStringList labels;
-        for (const auto& relation : listInterface->relations(QAccessible::Label)) {
-            labels << relation.first->text(QAccessible::Name);
+                             {f::kScalarLast, "Scalar last"},
+                             {f::kAxisAngle, "Axis-angle"},
+                             {f::kFromAxisAngle, "From axis-angle"}});
+        ExpectNames(*geometry, {{g::kFromTo, "From to"},
+                                {g::kLookAt, "Look at"},
+                                {g::kSlerp, "Slerp"},
+                                {g::kDifference, "Difference"},
+                                {g::kRotationAngle, "Rotation angle"},
+                                {g::kProject, "Project"},
+                                {g::kReject, "Reject"},
+                                {g::kReflectInPlane, "Reflect in plane"},
+                                {g::kSwing, "Swing"},
+                                {g::kTwist, "Twist"}});
+        // The drop-down lists and the t box: named, and, as this desktop's
+        // screen readers expect, labelled by the label beside them (a list's
+        // name reads as the chosen item). The t box is the operand box the
+        // window put in the template's place, and keeps its label.
+        struct Labelled {
+            tw::TemplateDialog* page;
+            int id;
+            QAccessible::Role role;
+            const char* name;
+            const char* label;
+        };
+        const Labelled labelled[] = {
+            {forms, f::kEulerOrder, QAccessible::ComboBox, "Euler order", "Euler order:"},
+            {geometry, g::kSlerpT, QAccessible::EditableText, "Slerp t", "Slerp t:"},
+            {geometry, g::kForward, QAccessible::ComboBox, "Forward", "Forward:"},
+            {geometry, g::kUp, QAccessible::ComboBox, "Up", "Up:"},
+        };
+        for (const Labelled& c : labelled) {
+            SCOPED_TRACE(c.name);
+            QWidget* control = c.page->GetDlgItem(c.id);
+            EXPECT_EQ(control->accessibleName(), c.name);
+            QAccessibleInterface* controlInterface = QAccessible::queryAccessibleInterface(control);
+            ASSERT_NE(controlInterface, nullptr);
+            EXPECT_EQ(controlInterface->role(), c.role);
+            QStringList labels;
+            for (const auto& relation : controlInterface->relations(QAccessible::Label)) {
+                labels << relation.first->text(QAccessible::Name);
+            }
+            EXPECT_EQ(labels, QStringList{c.label});
         }
-        EXPECT_EQ(labels, QStringList{"Euler order:"});
+        EXPECT_NE(qobject_cast<COperandEdit*>(geometry->GetDlgItem(g::kSlerpT)), nullptr);
         for (COperationPage* page :
              {static_cast<COperationPage*>(vectors), static_cast<COperationPage*>(scalars),
-              static_cast<COperationPage*>(rotations), static_cast<COperationPage*>(forms)}) {
+              static_cast<COperationPage*>(rotations), static_cast<COperationPage*>(forms),
+              static_cast<COperationPage*>(geometry)}) {
             for (const tw::ControlRow& row : page->Template().rows) {
                 SCOPED_TRACE(testing::Message() << "page control " << row.id);
                 EXPECT_EQ(DescriptionOf(page->GetDlgItem(row.id)), page->TooltipText(row.id));
@@ -201,6 +237,8 @@ TEST_F(AccessibilityTest, PageControlsAreNamedAndDescribed) {
         EXPECT_EQ(DescriptionOf(scalars->GetDlgItem(s::kSin)), "Calculate the sine of A.");
         EXPECT_EQ(DescriptionOf(forms->GetDlgItem(f::kScalarLast)),
                   "Write quaternions as x y z w instead of w x y z.");
+        EXPECT_EQ(DescriptionOf(geometry->GetDlgItem(g::kSlerpT)),
+                  "The fraction of the way from A to B that Slerp goes: 0 gives A, 1 gives B.");
 
         // Ticking Invert turns the descriptions of Sin, Cos and Tan with it.
         window.GetDlgItemAs<QTabWidget>(kTabs)->setCurrentIndex(1);

@@ -348,6 +348,11 @@ TEST_F(HistoryWindowTest, ASecondEnterTakesEverySettingTheOperationRead) {
          CalcOp::Euler, "degrees, order ZYX, precision 0", "90 0 0"},
         {R"({"time":"T","op":"from-quaternion","a":"0 0 0 1","precision":2,"scalar_last":true,"result":"0 1 0 0"})",
          CalcOp::FromQuaternion, "scalar last", "0 1 0 0"},
+        {R"({"time":"T","op":"slerp","a":"0 1 0 0","b":"0 1 0 1.5707963267948966","precision":2,"t":0.25,"result":"0 1 0 0.39"})",
+         CalcOp::Slerp, "t 0.25", "0 1 0 0.39"},
+        // The body's +x onto +z and its -y up: a half turn about x + z.
+        {R"({"time":"T","op":"look-at","a":"0 0 1","b":"0 1 0","precision":2,"forward":"+x","up":"-y","result":"0.71 0 0.71 3.14"})",
+         CalcOp::LookAt, "forward +x, up -y", "0.71 0 0.71 3.14"},
         {R"({"time":"T","op":"pi","a":"","precision":2147483648,"result":"3.141592654"})",
          CalcOp::Pi, "precision 9", "3.141592654"},
     };
@@ -362,8 +367,10 @@ TEST_F(HistoryWindowTest, ASecondEnterTakesEverySettingTheOperationRead) {
         EXPECT_EQ(Rows(shown).last(), "Pi   = 3.141592654   precision 9");
         for (int row = 0; row < static_cast<int>(std::size(cases)); ++row) {
             SCOPED_TRACE(row);
-            // The window as it starts: radians, precision 2, xyz, scalar first.
+            // The window as it starts: radians, precision 2, xyz, scalar
+            // first, t 0.5, forward -z, up +y.
             window.SetFormSettings("xyz", false);
+            window.SetGeometrySettings(0.5, "-z", "+y");
             Click(kRadians);
             Edit(kPrecision)->setText("2");
             window.SetSettings(2, 0, 0);
@@ -379,7 +386,7 @@ TEST_F(HistoryWindowTest, ASecondEnterTakesEverySettingTheOperationRead) {
         EXPECT_EQ(Text(kPrecision), "9");
         // What was taken is what later entries keep.
         const HistoryRead read = Stored();
-        ASSERT_EQ(read.entries.size(), 6u);
+        ASSERT_EQ(read.entries.size(), 10u);
         EXPECT_EQ(read.entries.back().precision, 9);
         EXPECT_NE(read.entries.back().line.find(R"("precision":9,)"), std::string::npos);
     });
@@ -402,6 +409,31 @@ TEST_F(HistoryWindowTest, SettingsTheWindowCannotHoldAreNotTaken) {
         EXPECT_TRUE(Button(kRadians)->isChecked());
         EXPECT_EQ(Text(kPrecision), "2");
         EXPECT_EQ(window.State().eulerOrder, "xyz");
+    });
+}
+
+// An axis the Forward and Up lists do not offer refuses the whole of the
+// entry's settings, t included, and names the list.
+TEST_F(HistoryWindowTest, AxesTheListsDoNotOfferAreNotTaken) {
+    StoreLines({
+        R"({"time":"T","op":"look-at","a":"0 0 1","b":"0 1 0","precision":2,"forward":"+w","up":"+y","result":"0 1 0 0"})",
+        R"({"time":"T","op":"look-at","a":"0 0 1","b":"0 1 0","precision":2,"forward":"+x","up":"y\u0007","result":"0 1 0 0"})",
+    });
+    Open([&] {
+        CHistoryWindow* shown = OpenHistory();
+        ASSERT_NE(shown, nullptr);
+        const QString refusals[] = {
+            "Its settings were not taken: the Forward list has no \"+w\".",
+            "Its settings were not taken: the Up list has no \"y\\x07\".",
+        };
+        for (int row = 0; row < 2; ++row) {
+            SCOPED_TRACE(row);
+            EnterOn(shown, row);
+            QTest::keyClick(shown->Entries(), Qt::Key_Return);
+            EXPECT_EQ(shown->Status()->text(), refusals[row]);
+            EXPECT_EQ(window.State().forwardAxis, "-z");
+            EXPECT_EQ(window.State().upAxis, "+y");
+        }
     });
 }
 

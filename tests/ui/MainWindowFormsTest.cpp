@@ -1,8 +1,8 @@
 // The Forms page inside the main window: each button from a real click
 // through the engine into Result, its choices (Euler order, Scalar last, the
 // angle unit) changing what comes out, bad operands reported with their help
-// topic, Ctrl+Tab over four pages, and the tab strip showing all four tabs
-// without scroll arrows.
+// topic, Ctrl+Tab over all five pages, and the tab strip showing all five
+// tabs without scroll arrows.
 #include "MainWindowFixture.h"
 #include "res/templates/FormsPageTemplate.h"
 #include "ui/ResultEdit.h"
@@ -283,18 +283,18 @@ TEST_F(FormsPageTest, TheWindowHandsOverTheChoicesItOpenedWithAndTheOnesMade) {
     }
 }
 
-TEST_F(FormsPageTest, ControlTabCyclesThroughAllFourPages) {
+TEST_F(FormsPageTest, ControlTabCyclesThroughAllFivePages) {
     Open([&] {
         Click(kMoveToA); // a control outside the pages
         Tabs()->tabBar()->setFocus(Qt::TabFocusReason);
         QTest::keyClick(Tabs()->tabBar(), Qt::Key_Tab);
         ASSERT_TRUE(Tabs()->isAncestorOf(QApplication::focusWidget()));
-        const int route[] = {1, 2, 3, 0, 1};
+        const int route[] = {1, 2, 3, 4, 0, 1};
         for (int index : route) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
             EXPECT_EQ(Tabs()->currentIndex(), index);
         }
-        const int back[] = {0, 3};
+        const int back[] = {0, 4, 3};
         for (int index : back) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab,
                             Qt::ControlModifier | Qt::ShiftModifier);
@@ -305,7 +305,7 @@ TEST_F(FormsPageTest, ControlTabCyclesThroughAllFourPages) {
 }
 
 // Run at scale factor 1 and, as a separate test, at 2 (QT_SCALE_FACTOR).
-TEST(MainWindowTabs, AllFourTabsShowWithoutScrollArrows) {
+TEST(MainWindowTabs, AllFiveTabsShowWithoutScrollArrows) {
     const double scale = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
                              ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
                              : 1.0;
@@ -314,8 +314,9 @@ TEST(MainWindowTabs, AllFourTabsShowWithoutScrollArrows) {
         EXPECT_EQ(test.window.devicePixelRatio(), scale);
         auto* tabs = test.window.GetDlgItemAs<QTabWidget>(kTabs);
         QTabBar* bar = tabs->tabBar();
-        ASSERT_EQ(bar->count(), 4);
+        ASSERT_EQ(bar->count(), 5);
         EXPECT_EQ(bar->tabText(3), "Forms");
+        EXPECT_EQ(bar->tabText(4), "Geometry");
         for (QToolButton* arrow : bar->findChildren<QToolButton*>()) {
             EXPECT_FALSE(arrow->isVisible()) << arrow->objectName().toStdString();
         }
@@ -326,8 +327,8 @@ TEST(MainWindowTabs, AllFourTabsShowWithoutScrollArrows) {
             EXPECT_GE(bar->tabRect(index).width(), bar->fontMetrics().horizontalAdvance(text))
                 << index;
         }
-        EXPECT_LE(bar->tabRect(3).right(), tabs->width());
-        std::cout << "tab bar " << bar->width() << " px, tabs need " << bar->tabRect(3).right() + 1
+        EXPECT_LE(bar->tabRect(4).right(), tabs->width());
+        std::cout << "tab bar " << bar->width() << " px, tabs need " << bar->tabRect(4).right() + 1
                   << " px, tab control " << tabs->width() << " px at scale " << scale << '\n';
     });
 }

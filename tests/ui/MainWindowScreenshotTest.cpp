@@ -1,7 +1,8 @@
 // Pictures of the main window for the documentation, one a page, each showing
-// a result: main-window.png (Vectors), main-window-scalars.png and
-// main-window-rotations.png and main-window-forms.png, with "@2x" before ".png" when the screen
-// scales by 2 (QT_SCALE_FACTOR=2). Written only when TURNWISE_SCREENSHOT_DIR names a folder;
+// a result: main-window.png (Vectors), main-window-scalars.png,
+// main-window-rotations.png, main-window-forms.png and
+// main-window-geometry.png, with "@2x" before ".png" when the screen scales by
+// 2 (QT_SCALE_FACTOR=2). Written only when TURNWISE_SCREENSHOT_DIR names a folder;
 // skipped otherwise. docs/screenshots.sh makes them.
 #include "MainWindowFixture.h"
 
@@ -32,6 +33,7 @@ TEST(MainWindowScreenshotTest, EachPage) {
         {2, "main-window-rotations", "1 2 3", "1 1 1 2.094395102", "4", kRadians,
          CalcOp::RotateVector},
         {3, "main-window-forms", "0 0 1 1.570796327", "", "2", kDegrees, CalcOp::Euler, "ZYX"},
+        {4, "main-window-geometry", "1 0 0", "0 1 1", "2", kRadians, CalcOp::FromTo},
     };
     for (const Shot& shot : shots) {
         WindowUnderTest test;

@@ -22,6 +22,10 @@ constexpr PageButton kButtons[] = {
      "The Euler sequence: lower case turns about the fixed axes, upper case about the turning "
      "axes."},
     {kScalarLast, std::nullopt, "Write quaternions as x y z w instead of w x y z."},
+    {kAxisAngle, CalcOp::AxisAngle,
+     "Write the rotation in A as its unit axis and its angle in the angle unit."},
+    {kFromAxisAngle, CalcOp::FromAxisAngle,
+     "Make a rotation from the axis and the angle in the angle unit in A."},
 };
 
 struct EulerOrderItem {

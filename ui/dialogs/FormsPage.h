@@ -1,6 +1,6 @@
-// The Forms page (template 136): a rotation as a quaternion, a matrix or
-// Euler angles and back, with the Euler order and the quaternion order the
-// conversions use.
+// The Forms page (template 136): a rotation as a quaternion, a matrix, Euler
+// angles or an axis and an angle in the angle unit, and back, with the Euler
+// order and the quaternion order the conversions use.
 #pragma once
 
 #include "ui/dialogs/OperationPage.h"

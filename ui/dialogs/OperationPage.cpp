@@ -1,5 +1,7 @@
 #include "ui/dialogs/OperationPage.h"
 
+#include <QLabel>
+#include <QList>
 #include <vector>
 
 namespace {
@@ -28,6 +30,29 @@ COperationPage::COperationPage(const tw::DialogTemplate& dialogTemplate,
 
 QString COperationPage::TooltipText(int id) {
     return m_tips.TextFor(id);
+}
+
+bool COperationPage::ReplaceControl(int id, QWidget* replacement) {
+    QWidget* old = GetDlgItem(id);
+    if (old == nullptr) {
+        delete replacement;
+        return false;
+    }
+    QList<QLabel*> tied;
+    for (QLabel* label : findChildren<QLabel*>()) {
+        if (label->buddy() == old) {
+            tied.push_back(label);
+        }
+    }
+    if (!Controls().Replace(id, replacement)) {
+        return false;
+    }
+    for (QLabel* label : tied) {
+        label->setBuddy(replacement);
+    }
+    // The tips watch the controls they were given: watch the new one too.
+    m_tips.Install(Controls(), this);
+    return true;
 }
 
 bool COperationPage::OnInitDialog() {

@@ -1,4 +1,4 @@
-// The common part of the three operation pages: each button asks for its
+// The common part of the operation pages: each button asks for its
 // operation with operationRequested, and each control answers its tooltip and
 // accessible description, both from the page's button table.
 #pragma once
@@ -20,6 +20,12 @@ public:
 
     // The tooltip control `id` shows at this moment; empty when it shows none.
     QString TooltipText(int id);
+
+    // Puts `replacement` in the place of control `id` (tw::ControlSet::Replace:
+    // geometry, font, text, tab position), ties the labels tied to the old
+    // control to it and gives it the old one's tooltip. False, and
+    // `replacement` deleted, when the page has no such control.
+    bool ReplaceControl(int id, QWidget* replacement);
 
 signals:
     // A button was clicked: run `op`, as the inverse function when `inverse`
