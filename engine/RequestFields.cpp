@@ -66,7 +66,12 @@ std::optional<double> ParseNumber(std::string_view text) {
 std::string ShortestNumberText(double value) {
     char text[32];
     const auto end = std::to_chars(std::begin(text), std::end(text), value).ptr;
-    return {std::begin(text), end};
+    std::string shortest(std::begin(text), end);
+    // "1e+300" as "1e300": the reader takes no '+'.
+    if (const auto plus = shortest.find('+'); plus != std::string::npos) {
+        shortest.erase(plus, 1);
+    }
+    return shortest;
 }
 
 std::optional<CVector3> ParseBodyAxis(std::string_view text) {

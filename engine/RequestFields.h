@@ -100,7 +100,7 @@ std::optional<int> ParsePrecision(std::string_view text);
 std::optional<double> ParseNumber(std::string_view text);
 
 // The shortest text ParseNumber reads back as `value`, bit for bit ("0.5",
-// "1e-05", "-0"): Slerp's t as the window's box and the settings file hold
+// "1e-05", "1e300", "-0"): Slerp's t as the window's box and the settings file hold
 // it. A value that is no finite number gives "nan" or "inf", which
 // ParseNumber refuses.
 std::string ShortestNumberText(double value);

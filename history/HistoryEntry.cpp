@@ -1,10 +1,10 @@
 #include "history/HistoryEntry.h"
 
 #include "engine/OperationTable.h"
+#include "engine/RequestFields.h"
 #include "history/VisibleText.h"
 
 #include <algorithm>
-#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -115,9 +115,7 @@ std::string ScalarOrderWords(bool scalarLast) {
 
 // "t 0.25": the shortest text that reads back as the same double.
 std::string SlerpTWords(double t) {
-    char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, t).ptr;
-    return "t " + std::string(text, end);
+    return "t " + ShortestNumberText(t);
 }
 
 std::string ForwardWords(const std::string& axis) {

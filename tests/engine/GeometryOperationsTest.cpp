@@ -5,8 +5,11 @@
 // holds a NaN or an infinity. (That each result does what its name says, on
 // random operands, is checked on the values in tests/values/GeometryTest.cpp.)
 #include "RunHelpers.h"
+#include "engine/RequestFields.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <gtest/gtest.h>
 
 namespace {
@@ -173,5 +176,32 @@ INSTANTIATE_TEST_SUITE_P(
         GeometryCase{CalcOp::FromAxisAngle, "0 0 0 90", "", kDegrees, kZeroAxisA},
         GeometryCase{CalcOp::FromAxisAngle, "1 0 0 1e999", "", kDegrees, kNotFiniteA},
         GeometryCase{CalcOp::AxisAngle, "0 0 0 1", "", kRadians, kZeroAxisA}));
+
+} // namespace
+
+namespace {
+
+// Slerp's t as the window's box, the settings file and the history write it:
+// the shortest text, which the operand reader takes back bit for bit.
+TEST(SlerpTText, IsTheShortestTextThatReadsBackAsTheSameNumber) {
+    const std::pair<double, const char*> cases[] = {
+        {0.5, "0.5"},
+        {0.1, "0.1"},
+        {-3.0, "-3"},
+        {1e-05, "1e-05"},
+        {1e300, "1e300"},
+        {-0.0, "-0"},
+        {1.7976931348623157e308, "1.7976931348623157e308"},
+        {2.2250738585072014e-308, "2.2250738585072014e-308"},
+    };
+    for (const auto& [t, text] : cases) {
+        EXPECT_EQ(ShortestNumberText(t), text);
+        const std::optional<double> back = ParseNumber(ShortestNumberText(t));
+        ASSERT_TRUE(back.has_value()) << text;
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(*back), std::bit_cast<std::uint64_t>(t)) << text;
+    }
+    EXPECT_FALSE(ParseNumber(ShortestNumberText(NAN)).has_value());
+    EXPECT_FALSE(ParseNumber(ShortestNumberText(-INFINITY)).has_value());
+}
 
 } // namespace
