@@ -163,7 +163,7 @@ ResultValue LookAt(const ChosenOperands& in, const ComputeContext& ctx) {
     // The hint's part perpendicular to forward, through two cross products:
     // its length is the sine of the angle between them.
     const CVector3 side = forward.Cross(hint);
-    if (side.Length() < 1e-12) {
+    if (side.Length() < geometry::kNegligible) {
         return OperandRefused{kUpParallelMessage};
     }
     const CVector3 up = side.Cross(forward).Normalise();
@@ -201,11 +201,7 @@ ResultValue RotationAngle(const ChosenOperands& in, const ComputeContext& ctx) {
         if (!in.b.Blank()) {
             return OperandRefused{kRotationAndMaybeRotationMessage};
         }
-        const CRotation& a = in.a.Rotation();
-        if (!FiniteRotation(a)) {
-            return OperandRefused{kNotFiniteMessage};
-        }
-        const auto q = UnitRotation(a, kZeroAxisMessage);
+        const auto q = UnitQuaternionOf(in.a.Rotation());
         if (const auto* refused = std::get_if<OperandRefused>(&q)) {
             return *refused;
         }
@@ -264,13 +260,11 @@ ResultValue Twist(const ChosenOperands& in, const ComputeContext&) {
 
 // An axis and an angle in the angle unit, written as a rotation.
 ResultValue FromAxisAngle(const ChosenOperands& in, const ComputeContext& ctx) {
+    // An angle beyond the double range stays so in radians, and is refused.
     const CRotation& r = in.a.Rotation();
-    if (!FiniteRotation(r)) {
-        return OperandRefused{kNotFiniteMessage};
-    }
     const double radians =
         ctx.angleType == AngleUnit::Degrees ? r.angle * kRadiansPerDegree : r.angle;
-    const auto q = UnitRotation(CRotation(r.axis, radians), kZeroAxisMessage);
+    const auto q = UnitQuaternionOf(CRotation(r.axis, radians));
     if (const auto* refused = std::get_if<OperandRefused>(&q)) {
         return *refused;
     }
@@ -279,11 +273,7 @@ ResultValue FromAxisAngle(const ChosenOperands& in, const ComputeContext& ctx) {
 
 // A rotation's unit axis and its angle in [0, π], in the angle unit.
 ResultValue AxisAngle(const ChosenOperands& in, const ComputeContext& ctx) {
-    const CRotation& r = in.a.Rotation();
-    if (!FiniteRotation(r)) {
-        return OperandRefused{kNotFiniteMessage};
-    }
-    const auto q = UnitRotation(r, kZeroAxisMessage);
+    const auto q = UnitQuaternionOf(in.a.Rotation());
     if (const auto* refused = std::get_if<OperandRefused>(&q)) {
         return *refused;
     }

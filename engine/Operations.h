@@ -5,6 +5,9 @@
 #pragma once
 
 #include "engine/OperationTable.h"
+#include "values/Quaternion.h"
+
+#include <variant>
 
 namespace operations {
 
@@ -41,6 +44,12 @@ ResultValue Euler(const ChosenOperands& in, const ComputeContext& ctx);
 ResultValue FromQuaternion(const ChosenOperands& in, const ComputeContext& ctx);
 ResultValue FromMatrix(const ChosenOperands& in, const ComputeContext& ctx);
 ResultValue FromEuler(const ChosenOperands& in, const ComputeContext& ctx);
+
+// A rotation operand as its unit quaternion, or why it is none: a number
+// beyond the double range (kNotFiniteMessage) or an axis of zero length
+// (kZeroAxisMessage). The rotation forms and the geometry operations that
+// read A alone as a rotation take it through here.
+std::variant<CQuaternion, OperandRefused> UnitQuaternionOf(const CRotation& r);
 
 // Geometry: rotations built from directions, compared and interpolated, and
 // projections and reflections of vectors. Each can refuse operands of its

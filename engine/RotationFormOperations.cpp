@@ -25,7 +25,16 @@ bool AllFinite(const double* values, std::size_t count) {
 
 // A's rotation as its unit quaternion, or why it is none.
 std::variant<CQuaternion, OperandRefused> RotationOperand(const ChosenOperands& in) {
-    const CRotation& r = in.a.Rotation();
+    return UnitQuaternionOf(in.a.Rotation());
+}
+
+std::optional<rotforms::EulerSequence> Sequence(const ComputeContext& ctx) {
+    return rotforms::ParseEulerSequence(ctx.eulerOrder);
+}
+
+} // namespace
+
+std::variant<CQuaternion, OperandRefused> UnitQuaternionOf(const CRotation& r) {
     const double fields[4] = {r.axis.x, r.axis.y, r.axis.z, r.angle};
     if (!AllFinite(fields, 4)) {
         return OperandRefused{kNotFiniteMessage};
@@ -35,12 +44,6 @@ std::variant<CQuaternion, OperandRefused> RotationOperand(const ChosenOperands& 
     }
     return rotforms::QuaternionOf(r);
 }
-
-std::optional<rotforms::EulerSequence> Sequence(const ComputeContext& ctx) {
-    return rotforms::ParseEulerSequence(ctx.eulerOrder);
-}
-
-} // namespace
 
 // w x y z, or x y z w with the scalar last; w >= 0.
 ResultValue Quaternion(const ChosenOperands& in, const ComputeContext& ctx) {
