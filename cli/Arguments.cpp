@@ -209,6 +209,9 @@ std::optional<UsageError> SetField(RequestField field, std::optional<std::string
         return UsageError{std::string(field == RequestField::Kind ? "kind" : "as") + " '" +
                           std::string(*value) +
                           "' is not one of vector, rotation, quaternion, euler and matrix"};
+    case RequestField::Extract:
+        request.extract = true;
+        return std::nullopt;
     case RequestField::Op:
     case RequestField::A:
     case RequestField::B:

@@ -40,6 +40,7 @@ void BatchRequestFields::Reset() {
     m_request.settings = kDefaults;
     m_request.inverse = false;
     m_request.axes = ReflectAxes{};
+    m_request.extract = false;
     m_invalid.reset();
     m_sawOp = false;
     m_numbersTamed = false;
@@ -96,6 +97,8 @@ bool BatchRequestFields::Boolean(bool value) {
         m_request.inverse = value;
     } else if (m_field == RequestField::ScalarLast) {
         m_request.settings.scalarLast = value;
+    } else if (m_field == RequestField::Extract) {
+        m_request.extract = value;
     }
     return true;
 }

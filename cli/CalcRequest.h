@@ -27,6 +27,9 @@ struct CalcRequest {
     CalcSettings settings; // its Euler order one of the 24 sequences (IsEulerOrder)
     bool inverse = false;
     ReflectAxes axes;
+    // A and B are any text, such as a tool's printout or a line of code:
+    // the numbers in them are the operands (numtext::ExtractNumbers).
+    bool extract = false;
     ResultForm format = ResultForm::Plain; // how a single shot writes the Result
     GivenOptions given{};                  // a single shot notes those its operation ignores
 };

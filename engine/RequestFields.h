@@ -35,6 +35,7 @@ enum class RequestField : std::uint8_t {
     To,
     Kind,
     As,
+    Extract,
 };
 
 // The type of a field's JSON value. Null, an array or an object is none of
@@ -47,7 +48,8 @@ struct RequestFieldRow {
     std::string_view option; // the command-line option; empty for the op and the operands
     FieldType type;
     // The operations that read it, for a setting only some do; null for the
-    // op, the operands and the precision (every operation reads it).
+    // op, the operands, the precision (every operation reads it) and the
+    // extraction of the operands' numbers (a way of reading the operands).
     bool SettingsRead::*readBy = nullptr;
 };
 
@@ -74,6 +76,7 @@ inline constexpr RequestFieldRow kRequestFields[] = {
     {RequestField::To, "to", "--to", FieldType::String, &SettingsRead::frames},
     {RequestField::Kind, "kind", "--kind", FieldType::String, &SettingsRead::frames},
     {RequestField::As, "as", "--as", FieldType::String, &SettingsRead::frames},
+    {RequestField::Extract, "extract", "--extract", FieldType::Boolean},
 };
 // clang-format on
 

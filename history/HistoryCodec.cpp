@@ -98,6 +98,10 @@ std::string EncodeHistoryEntry(const HistoryEntry& entry) {
                 object[key] = *entry.as;
             }
             break;
+        case RequestField::Extract:
+            // An entry records A and B as the operation read them, numbers
+            // already, so it reads back the same without extracting them.
+            break;
         }
     }
     object["result"] = entry.result;
@@ -209,6 +213,8 @@ bool ReadField(const Json& object, const RequestFieldRow& row, HistoryEntry& ent
         return ReadOptional(object, row, entry.kind);
     case RequestField::As:
         return ReadOptional(object, row, entry.as);
+    case RequestField::Extract:
+        return true; // never recorded; a line that has it is read without it
     }
     return false;
 }

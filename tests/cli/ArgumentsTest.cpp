@@ -157,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{{"--axes", "xq", "reflect", "1 2 3"}, "axes 'xq' are not letters from xyz"},
         RefusalCase{{"--axes", "X", "reflect", "1 2 3"}, "axes 'X' are not letters from xyz"},
         RefusalCase{{"--bogus", "pi"}, "unknown option '--bogus' (the options are --precision, "
-                    "--degrees, --inverse, --axes, --order, --scalar-last, --t, --forward, --up, --convention, --from, --to, --kind, --as, --format, --batch, "
+                    "--degrees, --inverse, --axes, --order, --scalar-last, --t, --forward, --up, --convention, --from, --to, --kind, --as, --extract, --format, --batch, "
                     "--json, --last, --help and --version)"},
         RefusalCase{{"--convention", "Unity", "euler", "1 0 0 1"},
                     "convention 'Unity' is not one of turnwise, unity, unreal, blender, threejs, "
@@ -170,6 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "a row, all lower case or all upper case"},
         RefusalCase{{"euler", "1 0 0 1", "--order"}, "--order needs a value"},
         RefusalCase{{"--scalar-last=1", "quaternion", "1 0 0 1"}, "--scalar-last takes no value"},
+        RefusalCase{{"--extract=yes", "length", "1 2 3"}, "--extract takes no value"},
         RefusalCase{{"quaternion", "1 0 0 1", "--scalar_last"},
                     "unknown option '--scalar_last' (did you mean --scalar-last?)"},
         RefusalCase{{"-5", "pi"}, "unknown option '-5'"},
@@ -252,6 +253,20 @@ TEST(CalcArgumentForms, TakeTheEulerOrderAndTheScalarLast) {
     const Command inline_ = Parse({"--order=yxy", "euler", "1 0 0 1"});
     ASSERT_TRUE(std::holds_alternative<CalcRequest>(inline_));
     EXPECT_EQ(std::get<CalcRequest>(inline_).settings.eulerOrder, "yxy");
+}
+
+// --extract in any position; the operands stay as typed until they are read.
+TEST(CalcArgumentForms, TakeTheExtractFlag) {
+    const Command plain = Parse({"length", "[3, 4, 12]"});
+    ASSERT_TRUE(std::holds_alternative<CalcRequest>(plain));
+    EXPECT_FALSE(std::get<CalcRequest>(plain).extract);
+    for (const auto& args : {std::vector<std::string_view>{"--extract", "length", "[3, 4, 12]"},
+                             std::vector<std::string_view>{"length", "[3, 4, 12]", "--extract"}}) {
+        const Command extract = Parse(args);
+        ASSERT_TRUE(std::holds_alternative<CalcRequest>(extract));
+        EXPECT_TRUE(std::get<CalcRequest>(extract).extract);
+        EXPECT_EQ(std::get<CalcRequest>(extract).a, "[3, 4, 12]");
+    }
 }
 
 TEST(CalcArguments, HistoryWithItsOptionsInAnyOrder) {

@@ -101,7 +101,18 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{R"({"op":"slerp","a":"1 0 0 0","b":"1 0 0 1","t":1e-999})",
                  R"({"result":"0 1 0 0"})"},
         LineCase{R"({"op":"look-at","a":"1 0 0","b":"0 1 0","forward":"+z","up":"+y"})",
-                 R"({"result":"0 1 0 1.57"})"}));
+                 R"({"result":"0 1 0 1.57"})"},
+        // Operands as a tool printed them: their numbers are read when
+        // "extract" is true, and only then.
+        LineCase{R"j({"op":"add","a":"vec3(1.0, 2.0, 3.0)","b":"[4, 5, +6]","extract":true})j",
+                 R"({"result":"5 7 9"})"},
+        LineCase{R"j({"op":"from-quaternion","a":"new Quaternion(0.2f, 0.3f, 0.1f, 0.927f)",)j"
+                 R"("convention":"unity","extract":true})",
+                 R"({"result":"0.53 0.8 0.27 0.77"})"},
+        LineCase{R"({"op":"from-quaternion","a":"X=0 Y=0 Z=1 W=0","scalar_last":true,)"
+                 R"("extract":true,"precision":4})",
+                 R"({"result":"0 0 1 3.1416"})"},
+        LineCase{R"({"op":"length","a":"3 4 12","extract":false})", R"({"result":"13"})"}));
 
 INSTANTIATE_TEST_SUITE_P(
     CalcErrors, AnswersLine,
@@ -115,6 +126,15 @@ INSTANTIATE_TEST_SUITE_P(
                  R"({"error":"A must be a single scalar value.","help_id":3024})"},
         LineCase{R"({"op":"sin","a":"1\u00002"})",
                  R"({"error":"A must be a single scalar value.","help_id":3010})"},
+        // Extracted operands meet the operation's own check: too many
+        // numbers, or none, are refused with its usual message.
+        LineCase{R"j({"op":"cross","a":"vec4(1, 2, 3, 4)","b":"1 2 3","extract":true})j",
+                 R"({"error":"A and B must both be 3D vectors.","help_id":3005})"},
+        LineCase{R"({"op":"sin","a":"no numbers here","extract":true})",
+                 R"({"error":"A must be a single scalar value.","help_id":3010})"},
+        // Without "extract" the text is read as it stands.
+        LineCase{R"j({"op":"cross","a":"vec3(1, 2, 3)","b":"1 2 3","extract":false})j",
+                 R"({"error":"A and B must both be 3D vectors.","help_id":3005})"},
         LineCase{R"({"op":"from-matrix","a":"1 0 0 0 1 0 0 0 -1"})",
                  R"({"error":"A is a reflection, not a rotation: its\ndeterminant is -1 )"
                  R"(instead of +1.","help_id":3029})"},
@@ -174,6 +194,8 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{R"({"op":"euler","a":"1 0 0 1","convention":"maya"})",
                  R"({"invalid":"\"convention\" must be one of turnwise, unity, unreal, blender, )"
                  R"(threejs, gltf, ros and ned"})"},
+        LineCase{R"({"op":"add","a":"1","b":"2","extract":1})",
+                 R"({"invalid":"\"extract\" must be true or false"})"},
         LineCase{R"({"op":"quaternion","a":"1 0 0 1","scalar_last":"yes"})",
                  R"({"invalid":"\"scalar_last\" must be true or false"})"},
         LineCase{R"({"op":"quaternion","a":"1 0 0 1","scalar_last":null})",

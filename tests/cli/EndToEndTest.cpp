@@ -187,6 +187,30 @@ TEST(CalcHelp, ListsEveryOperationWithItsKinds) {
     EXPECT_NE(ran.out.find("\n  from-euler Euler angles\n"), std::string::npos);
 }
 
+// Operands pasted as a tool printed them: --extract reads their numbers, the
+// operation then checks them as typed ones, and without it they are refused.
+TEST(CalcExtract, ReadsTheNumbersOfAToolsText) {
+    const Ran unity = RunCalc({"--extract", "--convention", "unity", "from-quaternion",
+                               "new Quaternion(0.2f, 0.3f, 0.1f, 0.927f)"});
+    EXPECT_EQ(unity.status, 0);
+    EXPECT_EQ(unity.out, "0.53 0.8 0.27 0.77\n");
+    EXPECT_EQ(unity.err, "");
+    const Ran typed = RunCalc({"--convention", "unity", "from-quaternion", "0.2 0.3 0.1 0.927"});
+    EXPECT_EQ(typed.out, unity.out);
+
+    const Ran tf2 = RunCalc({"--extract", "add", "- Translation: [0.000, 0.000, 1.500]",
+                             "P=10.000000 Y=-20.000000 R=30.000000"});
+    EXPECT_EQ(tf2.out, "10 -20 31.5\n");
+
+    const Ran tooMany = RunCalc({"--extract", "cross", "vec4(1.0, 2.0, 3.0, 4.0)", "1 2 3"});
+    EXPECT_EQ(tooMany.status, 1);
+    EXPECT_EQ(tooMany.out, "");
+    EXPECT_EQ(tooMany.err, "turnwise-calc: A and B must both be 3D vectors.\n");
+
+    const Ran asTyped = RunCalc({"length", "vec3(3, 4, 12)"});
+    EXPECT_EQ(asTyped.status, 1);
+}
+
 // The rotation forms from the command line: the options reach the engine, a
 // refused operand exits 1 with its message on one line, and a form read back
 // gives the rotation.

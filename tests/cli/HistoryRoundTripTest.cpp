@@ -89,6 +89,7 @@ void SetOtherThanDefault(RequestField field, CalcState& state, bool& inverse, Re
         state.convertAs = "matrix";
         state.aText = "0.6 0 0.8 1";
         break;
+    case RequestField::Extract:
     case RequestField::Op:
     case RequestField::A:
     case RequestField::B:
