@@ -1,8 +1,10 @@
 #include "ui/OperandEdit.h"
 
 #include "history/VisibleText.h"
+#include "platform/MessageBox.h"
 #include "ui/KeptSelection.h"
 #include "ui/OperandFilter.h"
+#include "values/NumbersInText.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -78,6 +80,12 @@ std::size_t ValueCount(std::string_view text) {
     return count;
 }
 
+// Ctrl+Shift+V: paste the clipboard's numbers.
+bool IsPasteNumbersKey(const QKeyEvent& event) {
+    return event.key() == Qt::Key_V &&
+           event.modifiers() == (Qt::ControlModifier | Qt::ShiftModifier);
+}
+
 bool IsUtf8Continuation(char ch) {
     return (static_cast<unsigned char>(ch) & 0xC0U) == 0x80U;
 }
@@ -109,6 +117,37 @@ void COperandEdit::PasteFrom(QClipboard::Mode mode) {
         return;
     }
     PasteText(data->text());
+}
+
+void COperandEdit::PasteNumbers() {
+    if (isReadOnly()) {
+        return;
+    }
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
+    if (data == nullptr || !data->hasText()) {
+        return;
+    }
+    const numtext::NumbersInText numbers = numtext::ExtractNumbers(data->text().toStdString());
+    if (numbers.count == 0) {
+        tw::ShowMessageBox(tr("The clipboard holds no numbers."), 0, this);
+        return;
+    }
+    if (numbers.count > static_cast<std::size_t>(m_maxValues)) {
+        tw::ShowMessageBox(tr("The clipboard holds %1 numbers; this box takes at most %2.")
+                               .arg(QString::number(numbers.count), QString::number(m_maxValues)),
+                           0, this);
+        return;
+    }
+    if (const std::string why = WhyCannotHold(numbers.text); !why.empty()) {
+        // Numbers so long that the box cannot hold their text.
+        tw::ShowMessageBox(tr("The clipboard's numbers cannot go in this box: their text %1.")
+                               .arg(QString::fromStdString(why)),
+                           0, this);
+        return;
+    }
+    // Over the whole text, as one edit: Undo gives the previous text back.
+    selectAll();
+    insert(QString::fromLatin1(numbers.text));
 }
 
 void COperandEdit::PasteText(const QString& text) {
@@ -174,6 +213,11 @@ QMenu* COperandEdit::CreateContextMenu() {
     connect(add("&Paste", QKeySequence::Paste,
                 editable && !QGuiApplication::clipboard()->text().isEmpty()),
             &QAction::triggered, this, &COperandEdit::PasteClipboard);
+    QAction* pasteNumbers = menu->addAction(
+        tr("Paste &numbers") + u'\t' +
+        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V).toString(QKeySequence::NativeText));
+    pasteNumbers->setEnabled(editable && !QGuiApplication::clipboard()->text().isEmpty());
+    connect(pasteNumbers, &QAction::triggered, this, &COperandEdit::PasteNumbers);
     connect(add("Delete", QKeySequence::Delete, editable && selected), &QAction::triggered, this,
             &QLineEdit::del);
     menu->addSeparator();
@@ -183,6 +227,11 @@ QMenu* COperandEdit::CreateContextMenu() {
 }
 
 void COperandEdit::keyPressEvent(QKeyEvent* event) {
+    if (IsPasteNumbersKey(*event)) {
+        PasteNumbers();
+        event->accept();
+        return;
+    }
     if (event->matches(QKeySequence::Paste)) {
         PasteClipboard();
         event->accept();

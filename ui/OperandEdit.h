@@ -35,6 +35,15 @@ public:
     // menu's Paste do. A clipboard without text changes nothing.
     void PasteClipboard();
 
+    // Replaces the box's text with the numbers of the clipboard's text, in
+    // order and separated by single spaces, whatever stands between them
+    // (numtext::ExtractNumbers): what Ctrl+Shift+V and the context menu's
+    // "Paste numbers" do. One edit, so one undo step gives the text back.
+    // No numbers, more than the box takes, or a text it cannot hold: a
+    // message box says so and the box is unchanged. A clipboard without
+    // text, or a read-only box, changes nothing.
+    void PasteNumbers();
+
     // Inserts `text` at the selection through the character test, as a paste
     // of it would. The characters let through replace the selection as one
     // edit (one undo step) and the caret stands after them; when none is let
@@ -56,7 +65,7 @@ public:
     void paste() = delete;
 
     // The context menu: the line edit's standard one, its Paste going through
-    // the character test. The caller owns it.
+    // the character test, and "Paste numbers" after it. The caller owns it.
     QMenu* CreateContextMenu();
 
 protected:

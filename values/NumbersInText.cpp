@@ -134,7 +134,15 @@ void Append(std::string_view text, const Found& found, NumbersInText& numbers) {
     if (found.negative) {
         numbers.text += '-';
     }
-    numbers.text.append(text, found.mantissaBegin, found.mantissaEnd - found.mantissaBegin);
+    // A point with no digits after it ("1.", numpy's way of writing a float)
+    // adds nothing to the value and is left out, so the number reads the
+    // same wherever its text goes: the operand boxes take no value that ends
+    // in a point before a space or an exponent.
+    std::size_t mantissaEnd = found.mantissaEnd;
+    if (text[mantissaEnd - 1] == '.') {
+        --mantissaEnd;
+    }
+    numbers.text.append(text, found.mantissaBegin, mantissaEnd - found.mantissaBegin);
     if (found.exponentDigitsEnd > found.exponentDigitsBegin) {
         numbers.text += text[found.mantissaEnd]; // 'e' or 'E'
         if (found.exponentNegative) {

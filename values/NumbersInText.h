@@ -22,7 +22,8 @@ struct NumbersInText {
 // letter, digit, '_' or '.', so digits inside a name ("vec3", "Vector3d",
 // "x1") are not numbers. A suffix of up to three of the letters f, d, l and u
 // in either case ("0.5f", "2.0d", "1u") is dropped. Written into the text
-// without a '+' (the reader takes none), with a Unicode minus as '-', and
+// without a '+' (the reader takes none), with a Unicode minus as '-', without
+// a point that has no digits after it ("1." as "1", the same number), and
 // otherwise as it stood. A number followed by any other letter, a digit or a
 // '_' ("0x1F", "2nd", "10px") is part of a name and is left out.
 NumbersInText ExtractNumbers(std::string_view text);

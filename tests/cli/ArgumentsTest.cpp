@@ -250,9 +250,9 @@ TEST(CalcArgumentForms, TakeTheEulerOrderAndTheScalarLast) {
     EXPECT_EQ(std::get<CalcRequest>(chosen).a, "1 2 3");
     EXPECT_EQ(std::get<CalcRequest>(chosen).settings.eulerOrder, "ZXZ");
     EXPECT_TRUE(std::get<CalcRequest>(chosen).settings.scalarLast);
-    const Command inline_ = Parse({"--order=yxy", "euler", "1 0 0 1"});
-    ASSERT_TRUE(std::holds_alternative<CalcRequest>(inline_));
-    EXPECT_EQ(std::get<CalcRequest>(inline_).settings.eulerOrder, "yxy");
+    const Command inlineOrder = Parse({"--order=yxy", "euler", "1 0 0 1"});
+    ASSERT_TRUE(std::holds_alternative<CalcRequest>(inlineOrder));
+    EXPECT_EQ(std::get<CalcRequest>(inlineOrder).settings.eulerOrder, "yxy");
 }
 
 // --extract in any position; the operands stay as typed until they are read.

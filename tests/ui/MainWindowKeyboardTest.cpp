@@ -1,9 +1,14 @@
 // The keyboard alone: Tab walks the controls in template order, through the
 // shown page and back to Input A; the arrow keys choose the angle unit; the
-// mnemonics reach Help and About; operations on every page run from keys.
+// mnemonics reach Help and About; operations on every page run from keys;
+// numbers are pasted into the boxes with Ctrl+Shift+V.
 #include "MainWindowFixture.h"
 #include "res/templates/VectorPageTemplate.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QTabWidget>
 #include <vector>
 
@@ -81,6 +86,48 @@ bool TabTo(QWidget* target) {
 
 // Typing the operands, reaching a page button by Tab (and the next page by
 // Ctrl+Tab) and pressing Space runs the operation, as a click does.
+// Numbers copied from a tool's printout go into A and B by Ctrl+Shift+V and by
+// the box's menu; a paste the box cannot take says so and changes nothing.
+TEST_F(MainWindowTest, PasteNumbersFromTheKeyboardAndTheMenu) {
+    Open([&] {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_EQ(focus, window.GetDlgItem(kInputA));
+        QApplication::clipboard()->setText("vec3(1.0, 2.0, 3.0)");
+        QTest::keyClick(focus, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(Text(kInputA), "1.0 2.0 3.0");
+
+        QTest::keyClick(focus, Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), window.GetDlgItem(kInputB));
+        QTest::keyClicks(QApplication::focusWidget(), "4 5 6");
+        QApplication::clipboard()->setText("- Translation: [0.000, 0.000, 0.000]\n"
+                                           "- Rotation: in Quaternion [0.000, 0.000, 0.707, "
+                                           "0.707]\n"
+                                           "            in RPY (radian) [0.000, -0.000, 1.571]\n"
+                                           "            in RPY (degree) [0.000, -0.000, 90.000]");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V,
+                        Qt::ControlModifier | Qt::ShiftModifier);
+        ASSERT_EQ(boxes.size(), 1U);
+        EXPECT_EQ(boxes[0].text, "The clipboard holds 13 numbers; this box takes at most 10.");
+        EXPECT_EQ(Text(kInputB), "4 5 6");
+
+        // The box's menu, as the menu key opens it.
+        QApplication::clipboard()->setText("Quaternion((0.927, 0.2, 0.3, 0.1))");
+        QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                                  Edit(kInputB)->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(Edit(kInputB), &menuKey);
+        QMenu* menu = Edit(kInputB)->findChild<QMenu*>();
+        ASSERT_NE(menu, nullptr);
+        for (QAction* action : menu->actions()) {
+            if (action->text().startsWith("Paste &numbers")) {
+                action->trigger();
+            }
+        }
+        delete menu;
+        EXPECT_EQ(Text(kInputB), "0.927 0.2 0.3 0.1");
+        EXPECT_EQ(boxes.size(), 1U);
+    });
+}
+
 TEST_F(MainWindowTest, OperationsOnEveryPageRunFromTheKeyboard) {
     Open([&] {
         QWidget* focus = QApplication::focusWidget();

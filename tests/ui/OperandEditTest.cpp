@@ -1,5 +1,6 @@
 #include "ui/OperandEdit.h"
 #include "MarkedText.h"
+#include "platform/MessageBox.h"
 #include "ui/OperandFilter.h"
 
 #include <QAction>
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
+#include <vector>
 
 // Shows texts readably in failure messages.
 void PrintTo(const QString& text, std::ostream* out) {
@@ -245,6 +247,137 @@ TEST_F(OperandEditTest, APastedMebibyteIsFilteredUpToTheBoxLength) {
     edit.PasteClipboard();
     const std::string filtered = operandfilter::FilterPastedText("", 0, 0, digits, 10);
     EXPECT_EQ(edit.text().toStdString(), filtered.substr(0, edit.maxLength()));
+}
+
+// The menu's "Paste numbers", as the menu key opens the menu.
+void SendContextMenuPasteNumbers(COperandEdit& edit) {
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                            edit.mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(&edit, &event);
+    QMenu* menu = edit.findChild<QMenu*>();
+    ASSERT_NE(menu, nullptr);
+    const QList<QAction*> actions = menu->actions();
+    for (qsizetype i = 0; i < actions.size(); ++i) {
+        if (actions[i]->text().startsWith("Paste &numbers")) {
+            ASSERT_GT(i, 0);
+            EXPECT_TRUE(actions[i - 1]->text().startsWith("&Paste")) << "right after Paste";
+            EXPECT_TRUE(actions[i]->text().endsWith("\tCtrl+Shift+V"));
+            actions[i]->trigger();
+        }
+    }
+    delete menu;
+}
+
+const Route kNumberRoutes[] = {
+    {"PasteNumbers",
+     [](COperandEdit& edit, const QString& text) {
+         QApplication::clipboard()->setText(text);
+         edit.PasteNumbers();
+     }},
+    {"Ctrl+Shift+V",
+     [](COperandEdit& edit, const QString& text) {
+         QApplication::clipboard()->setText(text);
+         QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+     }},
+    {"context menu",
+     [](COperandEdit& edit, const QString& text) {
+         QApplication::clipboard()->setText(text);
+         SendContextMenuPasteNumbers(edit);
+     }},
+};
+
+// Where the plain paste runs the characters of separate numbers together
+// ("(0.2,0.3)" as "0.20.3", "vec3(1.0, 2.0)" as "31.0 2.0"), pasting numbers
+// keeps each one and replaces the whole text, whatever was selected.
+TEST_F(OperandEditTest, PasteNumbersReplacesTheTextAsOneUndoableEdit) {
+    struct Brought {
+        QString text;
+        const char* expected;
+    };
+    const Brought cases[] = {
+        {"(0.2,0.3,0.1,0.927)", "0.2 0.3 0.1 0.927"},
+        {"vec3(1.0, 2.0, 3.0)", "1.0 2.0 3.0"},
+        {"1\t2\n3", "1 2 3"},
+        {"new Quaternion(0.2f, 0.3f, 0.1f, 0.927f)", "0.2 0.3 0.1 0.927"},
+        {"array([ 1.0000000e+00, -2.3e-01, 1., -.5])", "1.0000000e00 -2.3e-01 1 -.5"},
+        {"Matrix(((1.0, 0.0, 0.0),\n (0.0, 1.0, 0.0),\n (0.0, 0.0, 1.0)))",
+         "1.0 0.0 0.0 0.0 1.0 0.0 0.0 0.0 1.0"},
+        {QString::fromUtf8("t \u2212"
+                           "0.5\u00a0s"),
+         "-0.5"},
+    };
+    std::vector<QString> shown;
+    const tw::MessageBoxHook previous = tw::SetMessageBoxHook(
+        [&shown](const tw::MessageBoxRequest& box) { shown.push_back(box.text); });
+    for (const Route& route : kNumberRoutes) {
+        for (const Brought& c : cases) {
+            SCOPED_TRACE(std::string(route.name) + ": " + c.text.toStdString());
+            Place("1 [2] 3");
+            route.bring(edit, c.text);
+            EXPECT_EQ(edit.text(), c.expected);
+            EXPECT_TRUE(shown.empty()) << shown.front().toStdString();
+            shown.clear();
+            EXPECT_FALSE(edit.hasSelectedText());
+            QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier);
+            EXPECT_EQ(edit.text(), "1 2 3");
+        }
+    }
+    // The plain paste is as it was.
+    Place("|");
+    QApplication::clipboard()->setText("vec3(1.0, 2.0, 3.0)");
+    QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(edit.text(), "31.0 2.0 3.0");
+    tw::SetMessageBoxHook(previous);
+}
+
+// Too many numbers, none, or numbers too long for the box: a message says
+// which, and the box keeps its text and selection.
+TEST_F(OperandEditTest, PasteNumbersTheBoxCannotTakeSaysSoAndChangesNothing) {
+    std::vector<QString> shown;
+    const tw::MessageBoxHook previous = tw::SetMessageBoxHook(
+        [&shown](const tw::MessageBoxRequest& box) { shown.push_back(box.text); });
+    struct Refused {
+        int maxValues;
+        QString text;
+        QString message;
+    };
+    const Refused cases[] = {
+        {4, "Matrix(((1, 0, 0), (0, 1, 0), (0, 0, 1)))",
+         "The clipboard holds 9 numbers; this box takes at most 4."},
+        {1, "vec2(1, 2)", "The clipboard holds 2 numbers; this box takes at most 1."},
+        {10, "Quaternion.identity", "The clipboard holds no numbers."},
+        {10, "vec3 mat4 0x1F", "The clipboard holds no numbers."},
+        {10, QString(40000, u'7'),
+         "The clipboard's numbers cannot go in this box: their text is 40000 characters long; "
+         "its box holds at most 32767."},
+    };
+    for (const Route& route : kNumberRoutes) {
+        for (const Refused& c : cases) {
+            SCOPED_TRACE(std::string(route.name) + ": " + c.message.toStdString());
+            edit.SetMaxValues(c.maxValues);
+            Place("[8]");
+            shown.clear();
+            route.bring(edit, c.text);
+            ASSERT_EQ(shown.size(), 1U);
+            EXPECT_EQ(shown[0], c.message);
+            EXPECT_EQ(edit.text(), "8");
+            EXPECT_EQ(edit.selectedText(), "8");
+        }
+    }
+    // No text on the clipboard, or a read-only box: nothing happens at all.
+    shown.clear();
+    edit.SetMaxValues(10);
+    Place("[1 2]");
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QApplication::clipboard()->setImage(picture);
+    QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    edit.setReadOnly(true);
+    QApplication::clipboard()->setText("3 4");
+    QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(edit.text(), "1 2");
+    tw::SetMessageBoxHook(previous);
 }
 
 TEST_F(OperandEditTest, WhyCannotHoldSaysWhatAPasteWouldLoseOrCut) {

@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "Matrix(((1.0, 0.0, 0.0),\n (0.0, 1.0, 0.0),\n (0.0, 0.0, 1.0)))",
                  "1.0 0.0 0.0 0.0 1.0 0.0 0.0 0.0 1.0", 9},
         Printout{"three.js toArray", "[0.2, 0.3, 0.1, 0.927]", "0.2 0.3 0.1 0.927", 4},
-        Printout{"numpy array repr", "array([1., 2., 3.])", "1. 2. 3.", 3},
+        Printout{"numpy array repr", "array([1., 2., 3.])", "1 2 3", 3},
         Printout{"numpy 3x3 array repr",
                  "array([[ 1.0000000e+00, -2.3e-01,  0.0000000e+00],\n"
                  "       [ 2.3e-01,  1.0000000e+00,  0.0000000e+00],\n"
@@ -74,7 +74,9 @@ INSTANTIATE_TEST_SUITE_P(
                  "90.000",
                  13},
         Printout{"tabs, semicolons and labels", "x=1\ty:-2;w: +3\r\nz =4", "1 -2 3 4", 4},
-        Printout{"C literal suffixes", "{1.0d, 2.5D, 3u, 4UL, 5.0L}", "1.0 2.5 3 4 5.0", 5}));
+        Printout{"C literal suffixes", "{1.0d, 2.5D, 3u, 4UL, 5.0L}", "1.0 2.5 3 4 5.0", 5},
+        Printout{"points without digits after them", "-0. 1.e5 2.f .5 -.5e-1", "-0 1e5 2 .5 -.5e-1",
+                 5}));
 
 // Texts whose digits are not numbers, or only some of them are.
 INSTANTIATE_TEST_SUITE_P(
@@ -84,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Printout{"names with digits", "vec3 mat4 x1 _2 Vector3d", "", 0},
                       Printout{"hexadecimal", "0x1F, 7", "7", 1},
                       Printout{"glued to a word", "2nd 10px 3", "3", 1},
-                      Printout{"a version", "v1.2.3 and 1.2.3 then 4.", "4.", 1},
+                      Printout{"a version", "v1.2.3 and 1.2.3 then 4.", "4", 1},
                       Printout{"a sign alone or doubled", "- + -- --5 +-6", "-5 -6", 2},
                       Printout{"an exponent without digits", "1e 2E+ 3e-x 4", "4", 1},
                       Printout{"after a point", "v.5 a.b2", "", 0},
@@ -115,6 +117,16 @@ TEST(ExtractedNumbers, ReadAsTheOperandTheyWrite) {
     ASSERT_TRUE(numtext::ParseFields("0.2 0.3 0.1 0.927", 4, typed, nullptr));
     for (int i = 0; i < 4; ++i) {
         EXPECT_TRUE(SameBits(pasted[i], typed[i])) << i;
+    }
+
+    // A point without digits after it is left out; the number is the same.
+    const char* const written = "1. -0. 2.e3";
+    double asWritten[3] = {};
+    ASSERT_TRUE(numtext::ParseFields(written, 3, asWritten, nullptr));
+    double extracted[3] = {};
+    ASSERT_TRUE(numtext::ParseFields(numtext::ExtractNumbers(written).text, 3, extracted, nullptr));
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(SameBits(extracted[i], asWritten[i])) << i;
     }
 
     CVector3 v;
