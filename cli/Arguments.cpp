@@ -1,9 +1,11 @@
 #include "cli/Arguments.h"
 
 #include "cli/NearestName.h"
+#include "engine/Identify.h"
 #include "engine/RequestFields.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <iterator>
 #include <optional>
@@ -19,8 +21,8 @@ struct OptionName {
 
 // The options that set no request field, after those that do.
 constexpr OptionName kOtherOptions[] = {
-    {"--format", true}, {"--batch", false}, {"--json", false},
-    {"--last", true},   {"--help", false},  {"--version", false},
+    {"--format", true}, {"--batch", false},   {"--json", false},     {"--last", true},
+    {"--help", false},  {"--version", false}, {"--tolerance", true},
 };
 
 // Every option: the request fields' (a flag for a Boolean field, an option
@@ -220,6 +222,25 @@ std::optional<UsageError> SetField(RequestField field, std::optional<std::string
     return std::nullopt;
 }
 
+// `identify A B`: each operand 3, 4 or 9 finite numbers.
+Command IdentifyCommand(std::span<const std::string_view> operands,
+                        std::optional<double> tolerance) {
+    if (operands.size() != 2) {
+        return UsageError{"identify takes two operands, A and B"};
+    }
+    IdentifyRequest request;
+    request.tolerance = tolerance.value_or(kIdentifyDefaultTolerance);
+    for (std::size_t i = 0; i < 2; ++i) {
+        auto numbers = ReadIdentifyNumbers(operands[i]);
+        if (!numbers) {
+            return UsageError{std::string(i == 0 ? "A" : "B") + " '" + std::string(operands[i]) +
+                              "' is not 3, 4 or 9 finite numbers separated by single spaces"};
+        }
+        (i == 0 ? request.a : request.b) = *std::move(numbers);
+    }
+    return request;
+}
+
 } // namespace
 
 Command ParseArguments(std::span<const std::string_view> args) {
@@ -228,6 +249,7 @@ Command ParseArguments(std::span<const std::string_view> args) {
     bool anythingButBatch = false;
     ShowHistory history;
     bool historyOption = false;
+    std::optional<double> tolerance;
     std::vector<std::string_view> positionals;
     bool optionsEnded = false;
 
@@ -292,6 +314,14 @@ Command ParseArguments(std::span<const std::string_view> args) {
             historyOption = true;
             continue;
         }
+        if (name == "--tolerance") {
+            tolerance = ParseNumber(*value);
+            if (!tolerance || !std::isfinite(*tolerance) || *tolerance < 0.0) {
+                return UsageError{"tolerance '" + std::string(*value) +
+                                  "' is not a finite number of radians, 0 or more"};
+            }
+            continue;
+        }
         anythingButBatch = true;
         if (option->field) {
             if (auto refused = SetField(*option->field, value, request)) {
@@ -308,13 +338,22 @@ Command ParseArguments(std::span<const std::string_view> args) {
     }
 
     if (!positionals.empty() && positionals[0] == "history") {
-        if (batch || anythingButBatch || positionals.size() > 1) {
+        if (batch || anythingButBatch || tolerance || positionals.size() > 1) {
             return UsageError{"history takes only --json and --last"};
         }
         return history;
     }
     if (historyOption) {
         return UsageError{"--json and --last go with history"};
+    }
+    if (!positionals.empty() && positionals[0] == "identify") {
+        if (batch || anythingButBatch) {
+            return UsageError{"identify takes only --tolerance"};
+        }
+        return IdentifyCommand(std::span(positionals).subspan(1), tolerance);
+    }
+    if (tolerance) {
+        return UsageError{"--tolerance goes with identify"};
     }
     if (batch) {
         if (anythingButBatch || !positionals.empty()) {

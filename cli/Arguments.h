@@ -3,6 +3,7 @@
 //                 [--order SEQ] [--scalar-last] [--format FORM] OP [A [B]]
 //   turnwise-calc --batch
 //   turnwise-calc history [--json] [--last N]
+//   turnwise-calc identify [--tolerance T] A B
 //   turnwise-calc --help | --version
 #pragma once
 
@@ -14,6 +15,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 struct ShowHelp {};
 struct ShowVersion {};
@@ -24,11 +26,19 @@ struct ShowHistory {
     bool json = false;
     std::optional<std::size_t> last;
 };
+// Find the readings that make A and B, each 3, 4 or 9 numbers, the same
+// rotation within `tolerance` radians.
+struct IdentifyRequest {
+    std::vector<double> a;
+    std::vector<double> b;
+    double tolerance = 0.0;
+};
 struct UsageError {
     std::string reason;
 };
 
-using Command = std::variant<CalcRequest, RunBatch, ShowHistory, ShowHelp, ShowVersion, UsageError>;
+using Command = std::variant<CalcRequest, RunBatch, ShowHistory, IdentifyRequest, ShowHelp,
+                             ShowVersion, UsageError>;
 
 // `args` excludes the program name. Up to a "--", an argument that begins
 // with "--" and a letter is an option wherever it stands, as is "-h"; any

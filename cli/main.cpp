@@ -5,6 +5,7 @@
 #include "cli/FdInput.h"
 #include "cli/FdOutputBuffer.h"
 #include "cli/HistoryCommand.h"
+#include "cli/IdentifyCommand.h"
 #include "cli/SingleShot.h"
 #include "cli/StopSignals.h"
 #include "cli/Usage.h"
@@ -66,6 +67,8 @@ int main(int argc, char** argv) {
         status = RunSingleShot(*request, out, std::cerr);
     } else if (const auto* history = std::get_if<ShowHistory>(&command)) {
         status = RunHistoryCommand(*history, DefaultHistoryPath(), out, std::cerr);
+    } else if (const auto* identify = std::get_if<IdentifyRequest>(&command)) {
+        status = RunIdentifyCommand(*identify, out, std::cerr);
     } else if (std::holds_alternative<ShowHelp>(command)) {
         out << FullUsage();
     } else {

@@ -1,0 +1,16 @@
+#include "cli/IdentifyCommand.h"
+
+#include "cli/ExitStatus.h"
+#include "engine/Identify.h"
+
+int RunIdentifyCommand(const IdentifyRequest& request, std::ostream& out, std::ostream& err) {
+    const Identification identification = Identify(request.a, request.b, request.tolerance);
+    if (identification.matches.empty()) {
+        err << "turnwise-calc: " << kIdentifyNoMatch << '\n';
+        return kExitOperandError;
+    }
+    for (const IdentifyMatch& match : identification.matches) {
+        out << IdentifyLine(identification, match) << '\n';
+    }
+    return kExitSuccess;
+}
