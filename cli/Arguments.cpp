@@ -21,8 +21,8 @@ struct OptionName {
 
 // The options that set no request field, after those that do.
 constexpr OptionName kOtherOptions[] = {
-    {"--format", true}, {"--batch", false},   {"--json", false},     {"--last", true},
-    {"--help", false},  {"--version", false}, {"--tolerance", true},
+    {"--format", true},    {"--batch", false}, {"--json", false},    {"--last", true},
+    {"--tolerance", true}, {"--help", false},  {"--version", false},
 };
 
 // Every option: the request fields' (a flag for a Boolean field, an option

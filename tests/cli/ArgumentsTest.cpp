@@ -158,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{{"--axes", "X", "reflect", "1 2 3"}, "axes 'X' are not letters from xyz"},
         RefusalCase{{"--bogus", "pi"}, "unknown option '--bogus' (the options are --precision, "
                     "--degrees, --inverse, --axes, --order, --scalar-last, --t, --forward, --up, --convention, --from, --to, --kind, --as, --extract, --format, --batch, "
-                    "--json, --last, --help and --version)"},
+                    "--json, --last, --tolerance, --help and --version)"},
         RefusalCase{{"--convention", "Unity", "euler", "1 0 0 1"},
                     "convention 'Unity' is not one of turnwise, unity, unreal, blender, threejs, "
                     "gltf, ros and ned"},
@@ -214,6 +214,30 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{{"history", "--last=2x"}, "--last '2x' is not a count"},
         RefusalCase{{"history", "--last"}, "--last needs a value"},
         RefusalCase{{"pi", "--json"}, "--json and --last go with history"},
+        RefusalCase{{"history", "--tolerance", "1"}, "history takes only --json and --last"},
+        RefusalCase{{"pi", "--tolerance", "1"}, "--tolerance goes with identify"},
+        RefusalCase{{"--batch", "--tolerance=1"}, "--tolerance goes with identify"},
+        RefusalCase{{"identify", "0 0 0"}, "identify takes two operands, A and B"},
+        RefusalCase{{"identify", "0 0 0", "0 0 0", "0 0 0"}, "identify takes two operands, A and B"},
+        RefusalCase{{"identify", "--degrees", "0 0 0", "0 0 0"}, "identify takes only --tolerance"},
+        RefusalCase{{"identify", "--batch", "0 0 0", "0 0 0"}, "identify takes only --tolerance"},
+        RefusalCase{{"identify", "1 2", "0 0 0"},
+                    "A '1 2' is not 3, 4 or 9 finite numbers separated by single spaces"},
+        RefusalCase{{"identify", "0 0 0", "1 2 3 4 5 6 7 8"},
+                    "B '1 2 3 4 5 6 7 8' is not 3, 4 or 9 finite numbers separated by single spaces"},
+        RefusalCase{{"identify", "1e400 0 0", "0 0 0"},
+                    "A '1e400 0 0' is not 3, 4 or 9 finite numbers separated by single spaces"},
+        RefusalCase{{"identify", "1,2,3", "0 0 0"},
+                    "A '1,2,3' is not 3, 4 or 9 finite numbers separated by single spaces"},
+        RefusalCase{{"identify", "--tolerance", "-1e-9", "0 0 0", "0 0 0"},
+                    "tolerance '-1e-9' is not a finite number of radians, 0 or more"},
+        RefusalCase{{"identify", "--tolerance=nan", "0 0 0", "0 0 0"},
+                    "tolerance 'nan' is not a finite number of radians, 0 or more"},
+        RefusalCase{{"identify", "--tolerance=1e999", "0 0 0", "0 0 0"},
+                    "tolerance '1e999' is not a finite number of radians, 0 or more"},
+        RefusalCase{{"identify", "--tolerance=", "0 0 0", "0 0 0"},
+                    "tolerance '' is not a finite number of radians, 0 or more"},
+        RefusalCase{{"identify", "--tolerance"}, "--tolerance needs a value"},
         RefusalCase{{"--batch", "--last", "3"}, "--json and --last go with history"}));
 // clang-format on
 
@@ -287,6 +311,33 @@ TEST(CalcArguments, HistoryWithItsOptionsInAnyOrder) {
         ASSERT_TRUE(std::holds_alternative<ShowHistory>(command));
         EXPECT_EQ(std::get<ShowHistory>(command).json, c.json);
         EXPECT_EQ(std::get<ShowHistory>(command).last, c.last);
+    }
+}
+
+// identify's operands in any count it reads, negative numbers without "--",
+// and its tolerance anywhere: the default, or 0 for exact.
+TEST(CalcArguments, IdentifyTakesTwoOperandsAndItsTolerance) {
+    struct Case {
+        std::vector<std::string_view> args;
+        std::vector<double> a;
+        std::vector<double> b;
+        double tolerance;
+    };
+    const Case cases[] = {
+        {{"identify", "0 0 0", "0 0 0 1"}, {0, 0, 0}, {0, 0, 0, 1}, 1e-4},
+        {{"identify", "-1 -2 -3", "--tolerance", "0", "1 0 0 0 1 0 0 0 1"},
+         {-1, -2, -3},
+         {1, 0, 0, 0, 1, 0, 0, 0, 1},
+         0.0},
+        {{"--tolerance=0.5", "identify", "--", "-1 0 0 0", "1 2 3"}, {-1, 0, 0, 0}, {1, 2, 3}, 0.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        const Command command = Parse(c.args);
+        ASSERT_TRUE(std::holds_alternative<IdentifyRequest>(command));
+        EXPECT_EQ(std::get<IdentifyRequest>(command).a, c.a);
+        EXPECT_EQ(std::get<IdentifyRequest>(command).b, c.b);
+        EXPECT_EQ(std::get<IdentifyRequest>(command).tolerance, c.tolerance);
     }
 }
 

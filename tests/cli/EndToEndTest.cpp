@@ -120,6 +120,37 @@ TEST(CalcSingleShotErrors, PrintTheMessageOnOneLineAndExitOne) {
     EXPECT_EQ(ran.err, "turnwise-calc: A must be a 3D vector or a 3D axis-angle rotation.\n");
 }
 
+// identify prints a line a matching pair and exits 0; with none it says so
+// on stderr and exits 1, apart from a usage error's 2.
+TEST(CalcIdentify, PrintsThePairsOrSaysThereAreNone) {
+    const Ran found =
+        RunCalc({"identify", "0.034270799 0.106020511 0.143572175 0.983347443", "0.1 0.2 0.3"});
+    EXPECT_EQ(found.status, 0);
+    EXPECT_EQ(
+        found.out,
+        "A: quaternion x y z w; B: Euler x-y-z fixed axes in radians (Blender, ROS)  [ros]\n"
+        "A: quaternion x y z w; B: Euler Z-Y-X turning axes in radians, written x y z (NED)\n");
+    EXPECT_EQ(found.err, "");
+    const Ran none = RunCalc({"identify", "0 0 1 3", "--tolerance", "0.01", "0.5 0 0"});
+    EXPECT_EQ(none.status, 1);
+    EXPECT_EQ(none.out, "");
+    EXPECT_EQ(none.err, "turnwise-calc: no reading makes them the same rotation\n");
+    const Ran bad = RunCalc({"identify", "0 0 nan", "0 0 0"});
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_EQ(bad.out, "");
+    // Every pair is listed, none folded: the zero turn is each of 52 readings.
+    const Ran zero = RunCalc({"identify", "0 0 0", "-0 0 0"});
+    EXPECT_EQ(zero.status, 0);
+    EXPECT_EQ(std::count(zero.out.begin(), zero.out.end(), '\n'), 52 * 52);
+    // Output that cannot be written is an error, not success.
+    if (std::filesystem::exists("/dev/full")) {
+        const std::string command =
+            Quote(TURNWISE_CALC_PATH) + " identify '0 0 0' '0 0 0' >/dev/full 2>/dev/null";
+        const int raw = std::system(command.c_str());
+        EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 3);
+    }
+}
+
 TEST(CalcSingleShotErrors, UsageErrorsExitTwo) {
     for (const std::vector<std::string>& args : {std::vector<std::string>{},
                                                  {"frob"},
