@@ -162,9 +162,9 @@ TEST(Identify, NoFalseMatchOnUnrelatedRandomRotations) {
 }
 
 // The whole answer for two hand cases, each pair checked by hand: a quarter
-// turn about y as Unity prints Quaternion.Euler(0, 90, 0), and ROS's
-// quaternion of roll 0.1, pitch 0.2, yaw 0.3 (tf2's setRPY) against the three
-// angles.
+// turn about y as Unity prints Quaternion.Euler(0, 90, 0), ROS's quaternion
+// of roll 0.1, pitch 0.2, yaw 0.3 (tf2's setRPY) against the three angles,
+// and an Unreal pitch.
 TEST(Identify, ListsEveryPairOfTwoHandCases) {
     struct Case {
         std::vector<double> a;
@@ -193,6 +193,12 @@ TEST(Identify, ListsEveryPairOfTwoHandCases) {
              "A: quaternion x y z w; B: Euler x-y-z fixed axes in radians (Blender, ROS)  [ros]",
              "A: quaternion x y z w; B: Euler Z-Y-X turning axes in radians, written x y z (NED)",
          }},
+        // Unreal's FRotator(30, 0, 0): the nose lifted, a turn of -30 degrees
+        // about +y, which no plain sequence writes as "30 0 0".
+        {{0, -0.2588190, 0, 0.9659258},
+         {30, 0, 0},
+         {"A: quaternion x y z w; B: Euler Z-Y-X turning axes in degrees, written -y z -x (Unreal)"
+          "  [unreal]"}},
     };
     for (const Case& c : cases) {
         const Identification found = Identify(c.a, c.b, kIdentifyDefaultTolerance);
