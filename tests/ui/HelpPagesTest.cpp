@@ -4,6 +4,7 @@
 // every worked example gives the result the calculator gives.
 #include "cli/Arguments.h"
 #include "cli/BatchLine.h"
+#include "cli/IdentifyCommand.h"
 #include "cli/SingleShot.h"
 #include "engine/Conventions.h"
 #include "engine/Engine.h"
@@ -334,12 +335,15 @@ std::string TerminalOutput(const std::string& command) {
     }
     const std::vector<std::string_view> args(words->begin() + 1, words->end());
     const Command parsed = ParseArguments(args);
+    std::ostringstream out;
+    std::ostringstream err;
+    if (const auto* identify = std::get_if<IdentifyRequest>(&parsed)) {
+        return RunIdentifyCommand(*identify, out, err) != 0 ? err.str() : out.str();
+    }
     const auto* request = std::get_if<CalcRequest>(&parsed);
     if (request == nullptr) {
         return "not a calculation: " + command;
     }
-    std::ostringstream out;
-    std::ostringstream err;
     if (RunSingleShot(*request, out, err) != 0) {
         return err.str();
     }
