@@ -233,10 +233,9 @@ std::string FullUsage() {
         "--degrees: rotation angles are radians'. A batch says nothing of them.\n"
         "\nExit status: 0 success, 1 operands of no accepted kind (or, for the\n"
         "rotation forms, of the kind but no rotation), a result the --format\n"
-        "cannot hold, or no reading for identify, 2 usage error, 3 input or the history could not "
-        "be read or\n"
-        "output written; a batch stopped by SIGINT or SIGTERM writes every answer\n"
-        "computed and exits 128 + the signal number.\n";
+        "cannot hold, or no reading for identify, 2 usage error, 3 input or the\n"
+        "history could not be read or output written; a batch stopped by SIGINT or\n"
+        "SIGTERM writes every answer computed and exits 128 + the signal number.\n";
     return text;
 }
 
