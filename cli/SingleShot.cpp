@@ -16,7 +16,9 @@ int RunSingleShot(const CalcRequest& request, std::ostream& out, std::ostream& e
         err << "turnwise-calc: " << message << '\n';
         return kExitOperandError;
     }
-    const ResultCode code = FormatResultAs(outcome.result, request.format);
+    const ResultCode code = FormatResultAs(
+        outcome.result, request.format,
+        ShapeOfResult(request.op->code, request.settings, std::string_view(outcome.result)));
     if (!code.Ok()) {
         // The operands gave a result, but not one the form can hold: nothing
         // goes to stdout, so a script never reads half an answer.

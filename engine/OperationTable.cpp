@@ -100,7 +100,7 @@ constexpr OperationDescription kOperations[] = {
     {.code = CalcOp::Convert, .name = "convert", .pairs = kConvertible,
      .message = kScalarMessage, .refusesUnfitItself = true, .helpId = 3024, .helpPage = "op-convert.html",
      .reads = {.angleUnit = true, .frames = true},
-     .compute = operations::Convert},
+     .result = ResultOf::Conversion, .compute = operations::Convert},
     // Reads nothing and cannot fail: no message and no help topic of its own.
     {.code = CalcOp::Pi, .name = "pi", .pairs = {},
      .helpPage = "op-pi.html", .compute = operations::Pi},
@@ -110,14 +110,14 @@ constexpr OperationDescription kOperations[] = {
     {.code = CalcOp::Quaternion, .name = "quaternion", .pairs = kRotation,
      .message = kRotationKindMessage, .helpId = 3025, .helpPage = "op-quaternion.html",
      .reads = {.scalarLast = true, .convention = true},
-     .compute = operations::Quaternion},
+     .result = ResultOf::Quaternion, .compute = operations::Quaternion},
     {.code = CalcOp::Matrix, .name = "matrix", .pairs = kRotation,
      .message = kRotationKindMessage, .helpId = 3026, .helpPage = "op-matrix.html",
-     .compute = operations::Matrix},
+     .result = ResultOf::Matrix, .compute = operations::Matrix},
     {.code = CalcOp::Euler, .name = "euler", .pairs = kRotation,
      .message = kRotationKindMessage, .helpId = 3027, .helpPage = "op-euler.html",
      .reads = {.angleUnit = true, .eulerOrder = true, .convention = true},
-     .compute = operations::Euler},
+     .result = ResultOf::EulerAngles, .compute = operations::Euler},
     {.code = CalcOp::FromQuaternion, .name = "from-quaternion", .pairs = kQuaternion,
      .message = kQuaternionKindMessage, .helpId = 3028, .helpPage = "op-from-quaternion.html",
      .reads = {.scalarLast = true, .convention = true},
@@ -172,7 +172,7 @@ constexpr OperationDescription kOperations[] = {
     {.code = CalcOp::AxisAngle, .name = "axis-angle", .pairs = kRotation,
      .message = kRotationKindMessage, .helpId = 3042, .helpPage = "op-axis-angle.html",
      .reads = {.angleUnit = true},
-     .compute = operations::AxisAngle},
+     .result = ResultOf::AxisAngle, .compute = operations::AxisAngle},
 };
 // clang-format on
 

@@ -83,6 +83,17 @@ struct SettingsRead {
     bool operator==(const SettingsRead&) const = default;
 };
 
+// What an operation's result is, for writing it as another tool's code
+// (ShapeOfResult reads it with the settings).
+enum class ResultOf : unsigned char {
+    Value,       // a scalar, a vector or a rotation (axis, angle in radians), by its count
+    Quaternion,  // in the order the convention and Scalar last write
+    Matrix,      // row by row
+    EulerAngles, // as the convention, the Euler order and the angle unit write them
+    AxisAngle,   // the axis, then the angle in the angle unit
+    Conversion,  // Convert: the kind it was told to write, or a scalar
+};
+
 // One operation's description: one row of the operation table.
 struct OperationDescription {
     CalcOp code;
@@ -98,6 +109,7 @@ struct OperationDescription {
     int helpId = 0;            // the error's help topic; 0 when it cannot fail
     std::string_view helpPage; // the help page's file name, e.g. "op-add.html"
     SettingsRead reads = {};   // the settings besides precision the result depends on
+    ResultOf result = ResultOf::Value;
     ComputeFn compute = nullptr;
 };
 

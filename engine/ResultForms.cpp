@@ -1,5 +1,8 @@
 #include "engine/ResultForms.h"
 
+#include "engine/EngineCode.h"
+#include "engine/ResultNumbers.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <span>
@@ -7,105 +10,6 @@
 #include <vector>
 
 namespace {
-
-// One number of the text, in parts: [-] digits [. digits] [e [+-] digits],
-// or inf or nan with an optional sign.
-struct NumberParts {
-    bool negative = false;
-    bool finite = true;
-    std::string_view integer;  // may be empty (".5"); leading zeros kept
-    std::string_view fraction; // may be empty ("1", "1.")
-    std::string_view exponent; // after the 'e', with its sign; empty when none
-    std::string_view text;     // the number as written
-};
-
-bool IsDigits(std::string_view text) {
-    for (const char c : text) {
-        if (c < '0' || c > '9') {
-            return false;
-        }
-    }
-    return true;
-}
-
-std::optional<NumberParts> ReadNumber(std::string_view text) {
-    NumberParts parts;
-    parts.text = text;
-    if (text.starts_with('-')) {
-        parts.negative = true;
-        text.remove_prefix(1);
-    }
-    if (text == "inf" || text == "nan") {
-        parts.finite = false;
-        return parts;
-    }
-    const std::size_t e = text.find_first_of("eE");
-    if (e != std::string_view::npos) {
-        parts.exponent = text.substr(e + 1);
-        text = text.substr(0, e);
-        const std::string_view expDigits =
-            parts.exponent.starts_with('+') || parts.exponent.starts_with('-')
-                ? parts.exponent.substr(1)
-                : parts.exponent;
-        if (expDigits.empty() || !IsDigits(expDigits)) {
-            return std::nullopt;
-        }
-    }
-    const std::size_t point = text.find('.');
-    parts.integer = text.substr(0, point);
-    if (point != std::string_view::npos) {
-        parts.fraction = text.substr(point + 1);
-    }
-    if (!IsDigits(parts.integer) || !IsDigits(parts.fraction) ||
-        (parts.integer.empty() && parts.fraction.empty())) {
-        return std::nullopt;
-    }
-    return parts;
-}
-
-// The integer digits without leading zeros, "0" when nothing is left: JSON
-// allows no leading zero, and "007" or "" reads no better in C.
-std::string_view IntegerDigits(const NumberParts& parts) {
-    const std::size_t first = parts.integer.find_first_not_of('0');
-    return first == std::string_view::npos ? std::string_view("0") : parts.integer.substr(first);
-}
-
-void AppendExponent(std::string& out, const NumberParts& parts) {
-    if (!parts.exponent.empty()) {
-        out += 'e';
-        out += parts.exponent;
-    }
-}
-
-// A JSON number, which Python reads as the same value: no point without
-// digits after it.
-void AppendJsonNumber(std::string& out, const NumberParts& parts) {
-    if (parts.negative) {
-        out += '-';
-    }
-    out += IntegerDigits(parts);
-    if (!parts.fraction.empty()) {
-        out += '.';
-        out += parts.fraction;
-    }
-    AppendExponent(out, parts);
-}
-
-// A floating literal of C and GLSL: digits, a point, digits, so that it is
-// never read as an integer.
-void AppendFloatLiteral(std::string& out, const NumberParts& parts) {
-    if (parts.negative) {
-        out += '-';
-    }
-    out += IntegerDigits(parts);
-    out += '.';
-    out += parts.fraction.empty() ? std::string_view("0") : parts.fraction;
-    AppendExponent(out, parts);
-}
-
-void AppendAsWritten(std::string& out, const NumberParts& parts) {
-    out += parts.text;
-}
 
 using NumberWriter = void (*)(std::string&, const NumberParts&);
 
@@ -175,7 +79,7 @@ std::string_view NameOfForm(ResultForm form) {
     return {};
 }
 
-ResultCode FormatResultAs(std::string_view resultText, ResultForm form) {
+ResultCode FormatResultAs(std::string_view resultText, ResultForm form, const ResultShape& shape) {
     if (form == ResultForm::Plain) {
         return Code(std::string(resultText));
     }
@@ -188,7 +92,7 @@ ResultCode FormatResultAs(std::string_view resultText, ResultForm form) {
         }
         const std::size_t end = std::min(resultText.find(' ', start), resultText.size());
         const std::string_view field = resultText.substr(start, end - start);
-        const std::optional<NumberParts> number = ReadNumber(field);
+        const std::optional<NumberParts> number = ReadNumberParts(field);
         if (!number) {
             // Built by appending: GCC 12 at -O3 warns falsely of overlap for
             // a literal + std::string here.
@@ -203,6 +107,9 @@ ResultCode FormatResultAs(std::string_view resultText, ResultForm form) {
     }
     if (numbers.empty()) {
         return Refuse("there are no numbers to write");
+    }
+    if (IsEngineCodeForm(form)) {
+        return WriteEngineCode(numbers, shape, form);
     }
     switch (form) {
     case ResultForm::Csv:
@@ -223,6 +130,13 @@ ResultCode FormatResultAs(std::string_view resultText, ResultForm form) {
         }
         return FormatGlsl(numbers);
     case ResultForm::Plain:
+    case ResultForm::Unity:
+    case ResultForm::Unreal:
+    case ResultForm::Blender:
+    case ResultForm::ThreeJs:
+    case ResultForm::Eigen:
+    case ResultForm::Glm:
+    case ResultForm::Numpy:
         break;
     }
     return Code(std::string(resultText));

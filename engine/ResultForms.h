@@ -1,8 +1,12 @@
 // A result text written as code: the numbers of the Result as a
 // comma-separated list, a Python or JSON list, a C or C++ initialiser or a
-// GLSL value, ready to paste into a program. Plain C++ and locale-independent;
-// the window's "Copy as" menu and turnwise-calc's --format both use it.
+// GLSL value, or the constructor of the Result's kind in Unity C#, Unreal
+// C++, Blender Python, three.js, Eigen, GLM or numpy, ready to paste into a
+// program. Plain C++ and locale-independent; the window's "Copy as" menu and
+// turnwise-calc's --format both use it.
 #pragma once
+
+#include "engine/ResultShape.h"
 
 #include <array>
 #include <optional>
@@ -15,6 +19,14 @@ enum class ResultForm {
     Json,  // [1, 2, 3]: a Python list and a JSON array alike
     C,     // {1.0, 2.0, 3.0}: a C or C++ initialiser of doubles
     Glsl,  // 1.0, vec2 to vec4 or mat3 by the count of numbers
+    // The constructor of the Result's kind in each tool (EngineCode.h).
+    Unity,
+    Unreal,
+    Blender,
+    ThreeJs,
+    Eigen,
+    Glm,
+    Numpy,
 };
 
 struct ResultFormName {
@@ -23,12 +35,19 @@ struct ResultFormName {
 };
 
 // Every form, in menu order.
-inline constexpr std::array<ResultFormName, 5> kResultForms{{
+inline constexpr std::array<ResultFormName, 12> kResultForms{{
     {ResultForm::Plain, "plain"},
     {ResultForm::Csv, "csv"},
     {ResultForm::Json, "json"},
     {ResultForm::C, "c"},
     {ResultForm::Glsl, "glsl"},
+    {ResultForm::Unity, "unity"},
+    {ResultForm::Unreal, "unreal"},
+    {ResultForm::Blender, "blender"},
+    {ResultForm::ThreeJs, "threejs"},
+    {ResultForm::Eigen, "eigen"},
+    {ResultForm::Glm, "glm"},
+    {ResultForm::Numpy, "numpy"},
 }};
 
 // The form with the command-line name `name`, if there is one.
@@ -54,4 +73,8 @@ struct ResultCode {
 // -0 -> -0.0, 1e+20 -> 1.0e+20). GLSL takes 1 number (a float), 2 to 4 (vec2
 // to vec4) or 9, read as a 3x3 matrix row by row and written in the
 // column-major order of GLSL's mat3 constructor; any other count is refused.
-ResultCode FormatResultAs(std::string_view resultText, ResultForm form);
+// The tools' forms write the constructor of the kind `shape` says the Result
+// is, refusing inf and nan and what the tool has no constructor for; the
+// other forms do not read `shape`.
+ResultCode FormatResultAs(std::string_view resultText, ResultForm form,
+                          const ResultShape& shape = {});

@@ -187,9 +187,12 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{{"--batch", "--degrees"}, "--batch takes no other arguments"},
         // Batch answers are JSON objects already: no other form for them.
         RefusalCase{{"--batch", "--format", "json"}, "--batch takes no other arguments"},
-        RefusalCase{{"--format", "python", "pi"}, "format 'python' is not plain, csv, json, c or glsl"},
-        RefusalCase{{"--format=JSON", "pi"}, "format 'JSON' is not plain, csv, json, c or glsl"},
-        RefusalCase{{"--format", "", "pi"}, "format '' is not plain, csv, json, c or glsl"},
+        RefusalCase{{"--format", "python", "pi"}, "format 'python' is not plain, csv, json, c, glsl, unity, unreal, blender, "
+                    "threejs, eigen, glm or numpy"},
+        RefusalCase{{"--format=JSON", "pi"}, "format 'JSON' is not plain, csv, json, c, glsl, unity, unreal, blender, "
+                    "threejs, eigen, glm or numpy"},
+        RefusalCase{{"--format", "", "pi"}, "format '' is not plain, csv, json, c, glsl, unity, unreal, blender, "
+                    "threejs, eigen, glm or numpy"},
         RefusalCase{{"pi", "--format"}, "--format needs a value"},
         // An option after the operation is still an option, never operand B.
         RefusalCase{{"sin", "30", "--degree"}, "unknown option '--degree' (did you mean --degrees?)"},

@@ -101,7 +101,25 @@ INSTANTIATE_TEST_SUITE_P(
         ShotCase{{"--format", "glsl", "--precision", "0", "pi"}, "3.0\n"},
         // Rounded to zero from below: the sign stays, as the Result shows it.
         ShotCase{{"--format", "c", "multiply", "-0.001", "1 0 -1"}, "{-0.0, 0.0, 0.0}\n"},
-        ShotCase{{"--format", "csv", "divide", "-1 0 1", "0"}, "-inf, nan, inf\n"}));
+        ShotCase{{"--format", "csv", "divide", "-1 0 1", "0"}, "-inf, nan, inf\n"},
+        // The operation says what the result is: each tool's constructor of
+        // it, in that tool's argument order.
+        ShotCase{{"--format", "unity", "--scalar-last", "quaternion", "0 0 1 3.141592653589793"},
+                 "new Quaternion(0.0f, 0.0f, 1.0f, 0.0f)\n"},
+        ShotCase{{"--format", "eigen", "quaternion", "0 0 1 3.141592653589793"},
+                 "Eigen::Quaterniond(0.0, 0.0, 0.0, 1.0)\n"},
+        ShotCase{{"--format", "blender", "--precision", "0", "matrix", "0 0 1 1.5707963267948966"},
+                 "Matrix(((0.0, -1.0, 0.0), (1.0, 0.0, 0.0), (0.0, 0.0, 1.0)))\n"},
+        ShotCase{{"--format", "threejs", "--degrees", "--convention", "unity", "euler",
+                  "0 0 1 1.5707963267948966"},
+                 "new THREE.Euler(THREE.MathUtils.degToRad(0), THREE.MathUtils.degToRad(0), "
+                 "THREE.MathUtils.degToRad(90), 'YXZ')\n"},
+        ShotCase{{"--format", "numpy", "cross", "1 2 3", "4 5 6"}, "np.array([-3.0, 6.0, -3.0])\n"},
+        ShotCase{{"--format", "unreal", "--degrees", "axis-angle", "0 0 1 1.5707963267948966"},
+                 "FQuat(FVector(0.0, 0.0, 1.0), FMath::DegreesToRadians(90.0))\n"},
+        ShotCase{{"--format", "glm", "--convention", "unity", "--extract", "from-quaternion",
+                  "new Quaternion(0f, 0f, 1f, 0f)"},
+                 "glm::angleAxis(3.14f, glm::vec3(0.0f, 0.0f, 1.0f))\n"}));
 
 // Nothing reaches stdout when the form cannot hold the result.
 TEST(CalcSingleShotErrors, AResultTheFormCannotHoldExitsOne) {
@@ -110,6 +128,16 @@ TEST(CalcSingleShotErrors, AResultTheFormCannotHoldExitsOne) {
     EXPECT_EQ(ran.out, "");
     EXPECT_EQ(ran.err, "turnwise-calc: cannot write the result 'inf inf inf' as json: JSON has no "
                        "literal for inf or nan\n");
+}
+
+// A tool with no constructor for Euler angles of this sequence says so.
+TEST(CalcSingleShotErrors, EulerAnglesAToolCannotConstructExitOne) {
+    const Ran ran = RunCalc({"--format", "unity", "euler", "0 0 1 0.5"});
+    EXPECT_EQ(ran.status, 1);
+    EXPECT_EQ(ran.out, "");
+    EXPECT_EQ(ran.err, "turnwise-calc: cannot write the result '0 0 0.5' as unity: Unity's "
+                       "Quaternion.Euler takes z, then x, then y about the fixed axes, written x y "
+                       "z\n");
 }
 
 // The message on one line, its line break a space, after the program's name.
