@@ -1,6 +1,7 @@
 #include "ui/TurnwiseDlg.h"
 
 #include "engine/RequestFields.h"
+#include "engine/ResultShape.h"
 #include "platform/Help.h"
 #include "platform/MessageBox.h"
 #include "platform/PictureIcon.h"
@@ -273,7 +274,8 @@ bool CTurnwiseDlg::OnInitDialog() {
     m_editB = new COperandEdit;
     Controls().Replace(kInputB, m_editB);
     m_editB->SetMaxValues(kOperandMaxValues);
-    Controls().Replace(kResult, new CResultEdit);
+    m_resultEdit = new CResultEdit;
+    Controls().Replace(kResult, m_resultEdit);
 
     auto* spin = GetDlgItemAs<tw::UpDownControl>(kPrecisionSpin);
     spin->SetRange(kLowestPrecision, kHighestPrecision);
@@ -325,6 +327,7 @@ void CTurnwiseDlg::OnOperationRequested(CalcOp op, bool inverse) {
     m_lastResult.forwardAxis = m_state.forwardAxis;
     m_lastResult.upAxis = m_state.upAxis;
     UpdateData(false);
+    m_resultEdit->SetShape(ShapeOfResult(op, m_state, m_state.resultText));
     m_view.Update();
     if (m_history != nullptr) {
         m_history->Record(op, inverse, m_state, axesGiven, this);
@@ -417,6 +420,7 @@ void CTurnwiseDlg::OnConvert() {
     m_state.resultText = asked.resultText;
     m_lastResult = {m_state.aText, m_state.bText, m_state.resultText};
     UpdateData(false);
+    m_resultEdit->SetShape(ShapeOfResult(CalcOp::Convert, asked, asked.resultText));
     m_view.Update();
     if (m_history != nullptr) {
         m_history->Record(CalcOp::Convert, false, asked, std::nullopt, this);

@@ -22,6 +22,7 @@ class CHistory;
 class CHistoryWindow;
 struct HistoryRestoreRequest;
 class COperandEdit;
+class CResultEdit;
 class QMenu;
 class QTabWidget;
 
@@ -146,6 +147,7 @@ private:
     QFont m_fixedFont;
     QIcon m_icon;
     COperandEdit* m_editB = nullptr;
+    CResultEdit* m_resultEdit = nullptr;
     COperandEdit* m_editA = nullptr;
     CPageTabs m_pageTabs;
     bool m_pagesSetUp = false;

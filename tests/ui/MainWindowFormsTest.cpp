@@ -15,13 +15,18 @@
 #include "ui/ResultEdit.h"
 #include "ui/dialogs/FormsPage.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QImage>
+#include <QMenu>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <iostream>
+#include <memory>
 #include <string>
 
 namespace mainwindow_test {
@@ -327,6 +332,56 @@ TEST_F(FormsPageTest, ALongResultShowsFromItsStart) {
         }
     });
     EXPECT_TRUE(boxes.empty());
+}
+
+// Copy as writes the constructor of what the button made, in the order the
+// settings wrote it: a quaternion Scalar last wrote for Unity and Eigen, and
+// Unity's Euler angles for three.js. Once the box holds another text, a tool
+// item no longer guesses what four numbers are.
+TEST_F(FormsPageTest, CopyAsWritesTheConstructorOfWhatTheButtonMade) {
+    Open([&] {
+        ShowForms();
+        auto* result = window.GetDlgItemAs<CResultEdit>(kResult);
+        ASSERT_NE(result, nullptr);
+        const auto copyAs = [result](const char* caption) {
+            QApplication::clipboard()->setText(QStringLiteral("before"));
+            const std::unique_ptr<QMenu> menu(result->CreateContextMenu());
+            for (QAction* item : menu->actions()) {
+                if (item->menu() == nullptr) {
+                    continue;
+                }
+                for (QAction* action : item->menu()->actions()) {
+                    if (action->text() == QString::fromUtf8(caption)) {
+                        action->trigger();
+                        return action->isEnabled() ? QApplication::clipboard()->text().toStdString()
+                                                   : "off: " + action->toolTip().toStdString();
+                    }
+                }
+            }
+            return std::string("no item");
+        };
+        PageButton(fp::kScalarLast)->click();
+        Type(kInputA, "0 0 1 1.570796327");
+        ClickAndRun(fp::kQuaternion);
+        ASSERT_EQ(Text(kResult), "0 0 0.71 0.71");
+        EXPECT_EQ(copyAs("&Unity C#"), "new Quaternion(0.0f, 0.0f, 0.71f, 0.71f)");
+        EXPECT_EQ(copyAs("&Eigen"), "Eigen::Quaterniond(0.71, 0.0, 0.0, 0.71)");
+        Choose(ConventionList(), 1);
+        Type(kInputA, "0 1 0 1.570796327");
+        ClickAndRun(fp::kEuler);
+        ASSERT_EQ(Text(kResult), "0 90 0");
+        EXPECT_EQ(copyAs("&three.js"),
+                  "new THREE.Euler(THREE.MathUtils.degToRad(0), THREE.MathUtils.degToRad(90), "
+                  "THREE.MathUtils.degToRad(0), 'YXZ')");
+        EXPECT_EQ(copyAs("U&nreal C++"),
+                  "off: Unreal's FRotator takes pitch, yaw and roll: roll about x, then pitch "
+                  "about y, then yaw about z, the fixed axes");
+        ClickAndRun(fp::kQuaternion);
+        result->setText(QStringLiteral("0 0 0.70 0.71"));
+        EXPECT_EQ(copyAs("&Unity C#"),
+                  "off: four numbers may be a quaternion or an axis and an angle; compute the "
+                  "Result again so that it is known which");
+    });
 }
 
 struct BadOperandCase {

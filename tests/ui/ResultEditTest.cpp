@@ -3,6 +3,9 @@
 // off when there is nothing to copy or the form cannot hold the Result.
 #include "ui/ResultEdit.h"
 
+#include "engine/CalcSettings.h"
+#include "engine/ResultShape.h"
+
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
@@ -125,6 +128,30 @@ TEST_F(ResultEditTest, ItemsAreOffWhenThereIsNothingToCopyOrTheFormCannotHoldIt)
     }
 }
 
+// The tools' items write the kind the window set with the text, say in their
+// tooltip that frames stay as they are, and forget the kind once the text is
+// another.
+TEST_F(ResultEditTest, ToolItemsWriteTheKindSetWithTheText) {
+    edit.setText(QStringLiteral("0.9 0.1 -0.2 0.3"));
+    edit.SetShape(ShapeOfResult(CalcOp::Quaternion, CalcSettings{}, "0.9 0.1 -0.2 0.3"));
+    const std::unique_ptr<QMenu> menu = Menu();
+    QMenu* copyAs = CopyAsMenu(*menu);
+    ASSERT_NE(copyAs, nullptr);
+    QAction* unity = FindAction(*copyAs, QStringLiteral("&Unity C#"));
+    ASSERT_NE(unity, nullptr);
+    ASSERT_TRUE(unity->isEnabled());
+    EXPECT_NE(unity->toolTip().indexOf(QStringLiteral("changes frames")), -1);
+    unity->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(), "new Quaternion(0.1f, -0.2f, 0.3f, 0.9f)");
+
+    edit.setText(QStringLiteral("0.9 0.1 -0.2 0.4"));
+    const std::unique_ptr<QMenu> after = Menu();
+    QAction* unityAfter = FindAction(*CopyAsMenu(*after), QStringLiteral("&Unity C#"));
+    ASSERT_NE(unityAfter, nullptr);
+    EXPECT_FALSE(unityAfter->isEnabled());
+    EXPECT_TRUE(FindAction(*CopyAsMenu(*after), kJson)->isEnabled());
+}
+
 // Opened with the keyboard, as the menu key does, and chosen by mnemonics.
 TEST_F(ResultEditTest, TheKeyboardReachesEveryItem) {
     struct Keys {
@@ -137,6 +164,14 @@ TEST_F(ResultEditTest, TheKeyboardReachesEveryItem) {
         {Qt::Key_J, "[0.5, -0, 2]"},
         {Qt::Key_C, "{0.5, -0.0, 2.0}"},
         {Qt::Key_G, "vec3(0.5, -0.0, 2.0)"},
+        // Three numbers of no known operation: a vector.
+        {Qt::Key_U, "new Vector3(0.5f, -0.0f, 2.0f)"},
+        {Qt::Key_N, "FVector(0.5, -0.0, 2.0)"},
+        {Qt::Key_B, "Vector((0.5, -0.0, 2.0))"},
+        {Qt::Key_T, "new THREE.Vector3(0.5, -0, 2)"},
+        {Qt::Key_E, "Eigen::Vector3d(0.5, -0.0, 2.0)"},
+        {Qt::Key_L, "glm::vec3(0.5f, -0.0f, 2.0f)"},
+        {Qt::Key_Y, "np.array([0.5, -0.0, 2.0])"},
     };
     edit.setText(QStringLiteral("0.5 -0 2"));
     for (const Keys& key : keys) {
@@ -163,10 +198,20 @@ TEST_F(ResultEditTest, AccessibleNamesAreTheCaptions) {
     ASSERT_NE(copyAs, nullptr);
     QAccessibleInterface* items = QAccessible::queryAccessibleInterface(copyAs);
     ASSERT_NE(items, nullptr);
-    const char* names[] = {"Plain text", "Comma-separated", "Python or JSON list",
-                           "C/C++ initialiser", "GLSL (vec3/vec4/mat3, column-major)"};
-    ASSERT_EQ(items->childCount(), 5);
-    for (int i = 0; i < 5; ++i) {
+    const char* names[] = {"Plain text",
+                           "Comma-separated",
+                           "Python or JSON list",
+                           "C/C++ initialiser",
+                           "GLSL (vec3/vec4/mat3, column-major)",
+                           "Unity C#",
+                           "Unreal C++",
+                           "Blender Python",
+                           "three.js",
+                           "Eigen",
+                           "GLM",
+                           "numpy"};
+    ASSERT_EQ(items->childCount(), 12);
+    for (int i = 0; i < 12; ++i) {
         EXPECT_EQ(items->child(i)->text(QAccessible::Name).toStdString(), names[i]);
     }
     const QString copyAsName = [&] {
