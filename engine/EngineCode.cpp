@@ -173,7 +173,7 @@ NumberParts Negated(NumberParts parts, bool negate) {
 // around the literal when the units differ, so the digits stay as they are.
 std::string AngleLiteral(const NumberParts& angle, AngleUnit from, AngleUnit to,
                          const EngineTarget& target) {
-    const std::string literal = Literal(angle, target.literal);
+    std::string literal = Literal(angle, target.literal);
     if (from == to) {
         return literal;
     }
