@@ -9,8 +9,8 @@ int RunIdentifyCommand(const IdentifyRequest& request, std::ostream& out, std::o
         err << "turnwise-calc: " << kIdentifyNoMatch << '\n';
         return kExitOperandError;
     }
-    for (const IdentifyMatch& match : identification.matches) {
-        out << IdentifyLine(identification, match) << '\n';
+    for (const std::string& line : IdentifyLines(identification)) {
+        out << line << '\n';
     }
     return kExitSuccess;
 }

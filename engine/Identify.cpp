@@ -172,6 +172,25 @@ double Length(double w, double x, double y, double z) {
     return std::sqrt(w * w + x * x + y * y + z * z);
 }
 
+// Why operand `name` holding `text`, which ReadIdentifyNumbers does not
+// read, is no value to identify: what it must be, then what it holds.
+std::string OperandMessage(std::string_view name, std::string_view text) {
+    const std::string needed = std::string(name) + " must be three, four or nine numbers.\n";
+    if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) {
+        return needed + "It is empty.";
+    }
+    // A text of numbers separated by single spaces has one more than it has spaces.
+    const auto fields = static_cast<std::size_t>(std::count(text.begin(), text.end(), ' ')) + 1;
+    std::vector<double> numbers(fields);
+    if (!numtext::ParseFields(text, fields, numbers.data(), nullptr)) {
+        return needed + "It is not numbers separated by single spaces.";
+    }
+    if (fields == 3 || fields == 4 || fields == 9) {
+        return needed + "One of its numbers is beyond the range of a double.";
+    }
+    return needed + "It holds " + std::to_string(fields) + (fields == 1 ? " number." : " numbers.");
+}
+
 } // namespace
 
 std::optional<std::vector<double>> ReadIdentifyNumbers(std::string_view text) {
@@ -272,4 +291,25 @@ std::string IdentifyLine(const Identification& identification, const IdentifyMat
         line += "]";
     }
     return line;
+}
+
+std::vector<std::string> IdentifyLines(const Identification& identification) {
+    std::vector<std::string> lines;
+    lines.reserve(identification.matches.size());
+    for (const IdentifyMatch& match : identification.matches) {
+        lines.push_back(IdentifyLine(identification, match));
+    }
+    return lines;
+}
+
+IdentifyTextsAnswer IdentifyTexts(std::string_view a, std::string_view b, double tolerance) {
+    IdentifyTextsAnswer answer;
+    const std::optional<std::vector<double>> numbersA = ReadIdentifyNumbers(a);
+    const std::optional<std::vector<double>> numbersB = ReadIdentifyNumbers(b);
+    if (!numbersA || !numbersB) {
+        answer.message = numbersA ? OperandMessage("B", b) : OperandMessage("A", a);
+        return answer;
+    }
+    answer.lines = IdentifyLines(Identify(*numbersA, *numbersB, tolerance));
+    return answer;
 }

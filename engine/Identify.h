@@ -68,5 +68,19 @@ Identification Identify(std::span<const double> a, std::span<const double> b, do
 // conventions' pair by the names --convention takes ("  [unity]").
 std::string IdentifyLine(const Identification& identification, const IdentifyMatch& match);
 
+// Every match's line (IdentifyLine), in the order of the matches: what the
+// command line prints and the window lists.
+std::vector<std::string> IdentifyLines(const Identification& identification);
+
 // The answer when no pair matches.
 inline constexpr std::string_view kIdentifyNoMatch = "no reading makes them the same rotation";
+
+// Identify on two operand texts as the window's boxes hold them.
+struct IdentifyTextsAnswer {
+    // Why A, or else B, is no value to identify, for a message box: what it
+    // must be and what it holds. Empty when both read.
+    std::string message;
+    // The lines of the matches; none when no pair matches or a text does not read.
+    std::vector<std::string> lines;
+};
+IdentifyTextsAnswer IdentifyTexts(std::string_view a, std::string_view b, double tolerance);

@@ -280,4 +280,54 @@ TEST(Identify, ReadsOnlyWhatIsARotation) {
     }
 }
 
+// The window's path from the two operand texts: the lines of the matches as
+// the command line prints them, none when nothing matches, or, when a text
+// is not 3, 4 or 9 numbers, a message naming the box (A before B), what it
+// takes and what it holds, and no lines.
+TEST(Identify, FromOperandTextsGivesTheLinesOrSaysWhichBoxAndWhy) {
+    const IdentifyTextsAnswer found =
+        IdentifyTexts("0 0.7071068 0 0.7071068", "0 90 0", kIdentifyDefaultTolerance);
+    EXPECT_EQ(found.message, "");
+    ASSERT_FALSE(found.lines.empty());
+    EXPECT_EQ(found.lines.front(), "A: quaternion x y z w; B: Euler z-x-y fixed axes in degrees, "
+                                   "written x y z (Unity)  [unity]");
+    const Identification direct =
+        Identify(std::vector<double>{0, 0.7071068, 0, 0.7071068}, std::vector<double>{0, 90, 0},
+                 kIdentifyDefaultTolerance);
+    ASSERT_EQ(found.lines.size(), direct.matches.size());
+    for (std::size_t i = 0; i < direct.matches.size(); ++i) {
+        EXPECT_EQ(found.lines[i], IdentifyLine(direct, direct.matches[i])) << i;
+    }
+
+    const IdentifyTextsAnswer none = IdentifyTexts("0 0 1 3", "0.5 0 0", 0.01);
+    EXPECT_EQ(none.message, "");
+    EXPECT_TRUE(none.lines.empty());
+
+    struct Case {
+        std::string_view a, b, message;
+    };
+    const Case cases[] = {
+        {"1 2", "1 2 3", "A must be three, four or nine numbers.\nIt holds 2 numbers."},
+        {"5", "1 2 3", "A must be three, four or nine numbers.\nIt holds 1 number."},
+        {"1 2 3", "1 2 3 4 5 6 7 8 9 10",
+         "B must be three, four or nine numbers.\nIt holds 10 numbers."},
+        {"", "1 2", "A must be three, four or nine numbers.\nIt is empty."},
+        {"1 2 3", "  ", "B must be three, four or nine numbers.\nIt is empty."},
+        {"1 2 3", "1 2 x",
+         "B must be three, four or nine numbers.\nIt is not numbers "
+         "separated by single spaces."},
+        {"1,2,3", "1 2 3",
+         "A must be three, four or nine numbers.\nIt is not numbers "
+         "separated by single spaces."},
+        {"1 2 3", "1e999 0 0 1",
+         "B must be three, four or nine numbers.\nOne of its numbers "
+         "is beyond the range of a double."},
+    };
+    for (const Case& c : cases) {
+        const IdentifyTextsAnswer answer = IdentifyTexts(c.a, c.b, kIdentifyDefaultTolerance);
+        EXPECT_EQ(answer.message, c.message) << "'" << c.a << "' '" << c.b << "'";
+        EXPECT_TRUE(answer.lines.empty());
+    }
+}
+
 } // namespace
