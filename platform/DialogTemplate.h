@@ -32,7 +32,8 @@ enum class ControlKind {
     TabControl,
     UpDown,          // spin arrows attached to the control before it (its buddy)
     OwnerDrawButton, // a push button whose face the dialog paints itself
-    DropDownList     // a closed list of choices; the window fills in the items
+    DropDownList,    // a closed list of choices; the window fills in the items
+    ListBox          // a list of lines to read and select, never edited; the window fills it
 };
 
 // Style flags of a control; combine with |.

@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -159,6 +160,12 @@ QWidget* MakeWidget(const ControlRow& row, QWidget* host, const QRect& rect) {
         return new UpDownControl(host);
     case ControlKind::DropDownList:
         return new DropDownList(host); // not editable: only the listed items
+    case ControlKind::ListBox: {
+        auto* list = new QListWidget(host);
+        list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        list->setSelectionMode(QAbstractItemView::SingleSelection);
+        return list;
+    }
     }
     return new QWidget(host);
 }

@@ -1,5 +1,6 @@
 #include "ui/TurnwiseDlg.h"
 
+#include "engine/Identify.h"
 #include "engine/RequestFields.h"
 #include "engine/ResultShape.h"
 #include "platform/Help.h"
@@ -21,6 +22,7 @@
 #include "ui/dialogs/ConvertDlg.h"
 #include "ui/dialogs/FormsPage.h"
 #include "ui/dialogs/GeometryPage.h"
+#include "ui/dialogs/IdentifyDlg.h"
 #include "ui/dialogs/OperationPage.h"
 #include "ui/dialogs/ReflectDlg.h"
 
@@ -191,6 +193,7 @@ void CTurnwiseDlg::OnPageBuilt(tw::TemplateDialog& built) {
                     m_view.Update();
                 });
         forms->OnClicked(res::formspage::kConvert, [this] { OnConvert(); });
+        forms->OnClicked(res::formspage::kIdentify, [this] { OnIdentify(); });
     }
     if (auto* geometry = dynamic_cast<CGeometryPage*>(&built)) {
         // Slerp t takes one number, typed as an operand is.
@@ -425,6 +428,18 @@ void CTurnwiseDlg::OnConvert() {
     if (m_history != nullptr) {
         m_history->Record(CalcOp::Convert, false, asked, std::nullopt, this);
     }
+}
+
+void CTurnwiseDlg::OnIdentify() {
+    UpdateData(true);
+    const IdentifyTextsAnswer answer =
+        IdentifyTexts(m_state.aText, m_state.bText, kIdentifyDefaultTolerance);
+    if (!answer.message.empty()) {
+        tw::ShowMessageBox(QString::fromStdString(answer.message), 0, this);
+        return;
+    }
+    CIdentifyDlg dialog(answer.lines, this);
+    dialog.DoModal();
 }
 
 void CTurnwiseDlg::OnView() {

@@ -122,6 +122,9 @@ private:
     // Opens "Convert between conventions" on A's text; "Put into Result"
     // converts it into the Result and the history.
     void OnConvert();
+    // Lists the readings under which A and B are the same rotation, or
+    // says which of them is not 3, 4 or 9 numbers.
+    void OnIdentify();
     // The window's settings with the Convert dialog's choices in the
     // convert fields the state itself keeps empty.
     CalcSettings ConvertChoicesAsSettings() const;

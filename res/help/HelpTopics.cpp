@@ -12,6 +12,7 @@ constexpr const char* kMainWindowPage = ":/help/main.html";
 constexpr int kMainWindowTemplate = 102;
 constexpr const char* kViewPage = ":/help/view.html";
 constexpr const char* kConventionsPage = ":/help/conventions.html";
+constexpr const char* kIdentifyPage = ":/help/identify.html";
 
 // The help pages are compiled in under this prefix.
 std::string PageResource(std::string_view page) {
@@ -33,6 +34,7 @@ public:
         m_table.push_back({tw::HelpContextForDialog(kMainWindowTemplate), kMainWindowPage});
         m_table.push_back({kViewHelpContext, kViewPage});
         m_table.push_back({kConvertHelpContext, kConventionsPage});
+        m_table.push_back({kIdentifyHelpContext, kIdentifyPage});
         std::size_t next = 0;
         for (const OperationDescription& op : Operations()) {
             if (op.helpId != 0) {

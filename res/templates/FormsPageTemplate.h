@@ -23,6 +23,7 @@ inline constexpr int kConvention = 1073;
 // The list's label: looked up to name the list for screen readers.
 inline constexpr int kConventionLabel = 1074;
 inline constexpr int kConvert = 1075;
+inline constexpr int kIdentify = 1076;
 
 using enum tw::ControlKind;
 using namespace tw;
@@ -40,6 +41,7 @@ inline constexpr ControlRow kRows[] = {
     {kConvert, PushButton, "Convert...", 141, 23, 42, 14, kTabStop},
     {kMatrix, PushButton, "Matrix", 7, 39, 58, 14, kTabStop},
     {kFromMatrix, PushButton, "From matrix", 71, 39, 64, 14, kTabStop},
+    {kIdentify, PushButton, "Identify...", 141, 39, 42, 14, kTabStop},
     {kEuler, PushButton, "Euler", 7, 55, 58, 14, kTabStop},
     {kFromEuler, PushButton, "From Euler", 71, 55, 64, 14, kTabStop},
     {kAxisAngle, PushButton, "Axis-angle", 7, 71, 58, 14, kTabStop},

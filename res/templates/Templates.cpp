@@ -5,6 +5,7 @@
 #include "res/templates/CreditsTemplate.h"
 #include "res/templates/FormsPageTemplate.h"
 #include "res/templates/GeometryPageTemplate.h"
+#include "res/templates/IdentifyTemplate.h"
 #include "res/templates/MainWindowTemplate.h"
 #include "res/templates/ReflectTemplate.h"
 #include "res/templates/RotationPageTemplate.h"
@@ -18,7 +19,7 @@ constexpr const tw::DialogTemplate* kAll[] = {
     &about::kTemplate,      &mainwindow::kTemplate, &vectorpage::kTemplate,
     &scalarpage::kTemplate, &reflect::kTemplate,    &rotationpage::kTemplate,
     &credits::kTemplate,    &formspage::kTemplate,  &geometrypage::kTemplate,
-    &convert::kTemplate,
+    &convert::kTemplate,    &identify::kTemplate,
 };
 
 } // namespace

@@ -7,7 +7,7 @@
 
 namespace res {
 
-// All templates: 100, 102, 129, 130, 133, 134, 135, 136, 137 and 138.
+// All templates: 100, 102, 129, 130, 133, 134, 135, 136, 137, 138 and 139.
 std::span<const tw::DialogTemplate* const> AllTemplates();
 // The template numbered `id`, or null.
 const tw::DialogTemplate* FindTemplate(int id);

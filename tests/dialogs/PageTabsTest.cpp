@@ -186,9 +186,9 @@ TEST_F(PageTabsTest, TabLeadsThroughTheFormsAndGeometryPagesInReadingOrder) {
         std::vector<int> ids;
     };
     const Case cases[] = {
-        // The convention, eight buttons and Convert... row by row, then the
-        // forms the convention stands in for.
-        {3, {1073, 1046, 1047, 1075, 1048, 1049, 1050, 1051, 1055, 1056, 1052, 1053}},
+        // The convention, eight buttons, Convert... and Identify... row by
+        // row, then the forms the convention stands in for.
+        {3, {1073, 1046, 1047, 1075, 1048, 1049, 1076, 1050, 1051, 1055, 1056, 1052, 1053}},
         // Ten buttons row by row, then Slerp t, Forward and Up.
         {4, {1057, 1058, 1059, 1060, 1061, 1062, 1063, 1064, 1065, 1066, 1067, 1068, 1069}},
     };

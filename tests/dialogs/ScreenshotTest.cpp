@@ -7,9 +7,11 @@
 #include "ui/PageTabs.h"
 #include "ui/dialogs/AboutDlg.h"
 #include "ui/dialogs/ConvertDlg.h"
+#include "ui/dialogs/IdentifyDlg.h"
 #include "ui/dialogs/ReflectDlg.h"
 
 #include "engine/CalcSettings.h"
+#include "engine/Identify.h"
 #include "platform/Help.h"
 #include "platform/TemplateBuilder.h"
 #include "res/help/HelpTopics.h"
@@ -102,6 +104,16 @@ TEST_F(Screenshots, Boxes) {
         QTest::keyClick(&dialog, Qt::Key_Escape);
     });
     convert.DoModal();
+
+    // Unity's quarter turn about up, as its quaternion and its Euler angles.
+    CIdentifyDlg identify(
+        IdentifyTexts("0 0.7071068 0 0.7071068", "0 90 0", kIdentifyDefaultTolerance).lines,
+        &owner);
+    OnNextModal([&](QDialog& dialog) {
+        Save(dialog, "identify-dialog");
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    identify.DoModal();
 
     OnNextModal([&](QDialog& about) {
         Save(about, "about-box");

@@ -204,7 +204,7 @@ TEST(TemplateTableTest, HoldsEveryWindowWithUniqueControlIds) {
             EXPECT_NE(controls.Find(row.id), nullptr);
         }
     }
-    EXPECT_EQ(ids, (std::set<int>{100, 102, 129, 130, 133, 134, 135, 136, 137, 138}));
+    EXPECT_EQ(ids, (std::set<int>{100, 102, 129, 130, 133, 134, 135, 136, 137, 138, 139}));
     EXPECT_EQ(res::FindTemplate(101), nullptr);
 }
 

@@ -7,6 +7,7 @@
 #include "res/templates/AboutTemplate.h"
 #include "res/templates/FormsPageTemplate.h"
 #include "res/templates/GeometryPageTemplate.h"
+#include "res/templates/IdentifyTemplate.h"
 #include "res/templates/ReflectTemplate.h"
 #include "res/templates/RotationPageTemplate.h"
 #include "res/templates/ScalarPageTemplate.h"
@@ -16,6 +17,7 @@
 #include "ui/dialogs/AboutDlg.h"
 #include "ui/dialogs/FormsPage.h"
 #include "ui/dialogs/GeometryPage.h"
+#include "ui/dialogs/IdentifyDlg.h"
 #include "ui/dialogs/ReflectDlg.h"
 #include "ui/dialogs/RotationPage.h"
 #include "ui/dialogs/ScalarPage.h"
@@ -182,7 +184,8 @@ TEST_F(AccessibilityTest, PageControlsAreNamedAndDescribed) {
                              {f::kScalarLast, "Scalar last"},
                              {f::kAxisAngle, "Axis-angle"},
                              {f::kFromAxisAngle, "From axis-angle"},
-                             {f::kConvert, "Convert..."}});
+                             {f::kConvert, "Convert..."},
+                             {f::kIdentify, "Identify..."}});
         ExpectNames(*geometry, {{g::kFromTo, "From to"},
                                 {g::kLookAt, "Look at"},
                                 {g::kSlerp, "Slerp"},
@@ -251,6 +254,37 @@ TEST_F(AccessibilityTest, PageControlsAreNamedAndDescribed) {
         QTest::mouseClick(scalars->GetDlgItem(s::kInvert), Qt::LeftButton);
         EXPECT_EQ(DescriptionOf(scalars->GetDlgItem(s::kCos)), "Calculate the cosine of A.");
     });
+}
+
+// The identify list is named for a screen reader as the label before it
+// says, and that label is tied to it; a reader hears each line as a list
+// item, and every control is described by its tooltip.
+TEST(DialogAccessibilityTest, TheIdentifyListIsNamedByItsLabel) {
+    namespace ir = res::identify;
+    CIdentifyDlg identify({"A: quaternion x y z w; B: quaternion w x y z"});
+    EXPECT_EQ(NameOf(&identify), "Identify readings");
+    ExpectNames(
+        identify,
+        {{ir::kMatches, "Readings that match"}, {ir::kCopy, "Copy"}, {ir::kClose, "Close"}});
+    QAccessibleInterface* list =
+        QAccessible::queryAccessibleInterface(identify.GetDlgItem(ir::kMatches));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->role(), QAccessible::List);
+    // Qt gives an item view no Label relation of its own: the label says
+    // which control it labels.
+    QAccessibleInterface* label =
+        QAccessible::queryAccessibleInterface(identify.GetDlgItem(ir::kMatchesLabel));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(QAccessible::Name), "Readings that match:");
+    const auto labelled = label->relations(QAccessible::Labelled);
+    ASSERT_EQ(labelled.size(), 1);
+    EXPECT_EQ(labelled[0].first->object(), identify.GetDlgItem(ir::kMatches));
+    ASSERT_EQ(list->childCount(), 1);
+    EXPECT_EQ(list->child(0)->text(QAccessible::Name),
+              "A: quaternion x y z w; B: quaternion w x y z");
+    for (const int id : {ir::kMatches, ir::kCopy, ir::kClose}) {
+        EXPECT_FALSE(DescriptionOf(identify.GetDlgItem(id)).isEmpty()) << id;
+    }
 }
 
 // Boxes are named by their captions, their controls by theirs.

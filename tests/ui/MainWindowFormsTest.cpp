@@ -1,14 +1,17 @@
 // The Forms page inside the main window: each button from a real click
 // through the engine into Result, its choices (Euler order, Scalar last, the
 // angle unit, a tool's convention) changing what comes out, bad operands reported with their help
-// topic, Ctrl+Tab over all five pages, and the tab strip showing all five
-// tabs without scroll arrows.
+// topic, the Convert and Identify dialogs, Ctrl+Tab over all five pages, and
+// the tab strip showing all five tabs without scroll arrows.
 #include "MainWindowFixture.h"
+#include "cli/Arguments.h"
+#include "cli/IdentifyCommand.h"
 #include "history/HistoryStore.h"
 #include "platform/Help.h"
 #include "res/help/HelpTopics.h"
 #include "res/templates/ConvertTemplate.h"
 #include "res/templates/FormsPageTemplate.h"
+#include "res/templates/IdentifyTemplate.h"
 #include "tests/dialogs/ModalDriver.h"
 #include "ui/History.h"
 #include "ui/OperandEdit.h"
@@ -20,6 +23,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QImage>
+#include <QListWidget>
 #include <QMenu>
 #include <QTabBar>
 #include <QTabWidget>
@@ -27,7 +31,11 @@
 #include <QToolButton>
 #include <iostream>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
 
 namespace mainwindow_test {
 namespace {
@@ -245,6 +253,144 @@ TEST_F(FormsPageTest, ConvertPutsTheConversionOfAIntoResultFromRealKeys) {
     EXPECT_EQ(helps[0].context, res::kConvertHelpContext);
     tw::SetHelpTopics(res::HelpTopicTable());
     EXPECT_EQ(tw::HelpTopicResource(res::kConvertHelpContext), ":/help/conventions.html");
+}
+
+namespace ir = res::identify;
+
+// What `turnwise-calc identify A B` prints: its lines on stdout, or its
+// message on stderr.
+std::vector<std::string> CommandLineIdentify(std::string_view a, std::string_view b) {
+    const std::string_view args[] = {"identify", a, b};
+    const Command command = ParseArguments(args);
+    const auto* request = std::get_if<IdentifyRequest>(&command);
+    if (request == nullptr) {
+        ADD_FAILURE() << "not an identify request";
+        return {};
+    }
+    std::ostringstream out;
+    std::ostringstream err;
+    RunIdentifyCommand(*request, out, err);
+    std::vector<std::string> lines;
+    std::istringstream printed(out.str() + err.str());
+    for (std::string line; std::getline(printed, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::vector<std::string> Listed(tw::TemplateDialog& dialog) {
+    auto* list = dialog.GetDlgItemAs<QListWidget>(ir::kMatches);
+    std::vector<std::string> lines;
+    for (int row = 0; list != nullptr && row < list->count(); ++row) {
+        lines.push_back(list->item(row)->text().toStdString());
+    }
+    return lines;
+}
+
+// "Identify..." from a real click lists, for A and B as the boxes hold them,
+// the lines the command line prints for the same texts, the named tool's
+// pair first; from the keyboard, Tab and Enter on Copy put exactly those
+// lines on the clipboard, F1 asks for the identify topic and Escape closes.
+// A pair no reading matches lists the command line's one line.
+TEST_F(FormsPageTest, IdentifyListsWhatTheCommandLinePrintsAndCopiesIt) {
+    struct Case {
+        const char* a;
+        const char* b;
+    };
+    const Case cases[] = {{"0 0.7071068 0 0.7071068", "0 90 0"}, {"0 0 1 3", "0.5 0 0"}};
+    std::vector<std::vector<std::string>> listed;
+    QString copied;
+    Open([&] {
+        ShowForms();
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        for (const Case& c : cases) {
+            Type(kInputA, c.a);
+            Type(kInputB, c.b);
+            fixture::OnNextModal([&](QDialog& dialog) {
+                auto& identify = static_cast<tw::TemplateDialog&>(dialog);
+                EXPECT_EQ(dialog.windowTitle(), "Identify readings");
+                listed.push_back(Listed(identify));
+                // The list has the focus; Tab leads to Copy.
+                EXPECT_EQ(dialog.focusWidget(), identify.GetDlgItem(ir::kMatches));
+                KeyIn(dialog, Qt::Key_Tab);
+                EXPECT_EQ(dialog.focusWidget(), identify.GetDlgItem(ir::kCopy));
+                KeyIn(dialog, Qt::Key_Return);
+                EXPECT_TRUE(dialog.isVisible()); // Copy leaves the list open
+                copied = QGuiApplication::clipboard()->text();
+                KeyIn(dialog, Qt::Key_F1);
+                KeyIn(dialog, Qt::Key_Escape);
+                fixture::FailIfStillOpen(dialog);
+            });
+            QTest::mouseClick(PageButton(fp::kIdentify), Qt::LeftButton);
+            if (listed.size() == 1) {
+                std::string all;
+                for (const std::string& line : listed.back()) {
+                    all += line + '\n';
+                }
+                EXPECT_EQ(copied.toStdString(), all);
+            }
+        }
+        // The boxes are as they were.
+        EXPECT_EQ(Text(kInputA), "0 0 1 3");
+        EXPECT_EQ(Text(kResult), "");
+    });
+    ASSERT_EQ(listed.size(), 2U);
+    EXPECT_EQ(listed[0], CommandLineIdentify(cases[0].a, cases[0].b));
+    ASSERT_FALSE(listed[0].empty());
+    EXPECT_EQ(listed[0].front(), "A: quaternion x y z w; B: Euler z-x-y fixed axes in degrees, "
+                                 "written x y z (Unity)  [unity]");
+    EXPECT_EQ(listed[1], std::vector<std::string>{"no reading makes them the same rotation"});
+    EXPECT_EQ(CommandLineIdentify(cases[1].a, cases[1].b),
+              std::vector<std::string>{"turnwise-calc: no reading makes them the same rotation"});
+    EXPECT_EQ(copied, "no reading makes them the same rotation\n");
+    EXPECT_TRUE(boxes.empty());
+    ASSERT_EQ(helps.size(), 2U);
+    EXPECT_EQ(helps[0].context, res::kIdentifyHelpContext);
+    tw::SetHelpTopics(res::HelpTopicTable());
+    EXPECT_EQ(tw::HelpTopicResource(res::kIdentifyHelpContext), ":/help/identify.html");
+}
+
+// An operand that is not 3, 4 or 9 numbers gets one message box that names
+// the box and says what it holds, and no list opens.
+TEST_F(FormsPageTest, IdentifyOfAWrongCountSaysWhichBoxAndOpensNoList) {
+    struct Case {
+        const char* a;
+        const char* b;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"1 2", "0 90 0", "A must be three, four or nine numbers.\nIt holds 2 numbers."},
+        {"0 90 0", "", "B must be three, four or nine numbers.\nIt is empty."},
+        {"1 2 3 4 5", "1 2", "A must be three, four or nine numbers.\nIt holds 5 numbers."},
+    };
+    Open([&] {
+        ShowForms();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << "'" << c.a << "' '" << c.b << "'");
+            Type(kInputA, c.a);
+            Type(kInputB, c.b);
+            if (*c.b == '\0') { // typing nothing leaves the text: delete it
+                Edit(kInputB)->selectAll();
+                QTest::keyClick(Edit(kInputB), Qt::Key_Delete);
+            }
+            ASSERT_EQ(Text(kInputB), c.b);
+            boxes.clear();
+            // Closes any box opened over the window once the click has run.
+            bool opened = false;
+            QTimer::singleShot(0, [&] {
+                auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                if (modal != nullptr && modal != &window) {
+                    opened = true;
+                    modal->reject();
+                }
+            });
+            QTest::mouseClick(PageButton(fp::kIdentify), Qt::LeftButton);
+            QCoreApplication::processEvents();
+            EXPECT_FALSE(opened);
+            ASSERT_EQ(boxes.size(), 1U);
+            EXPECT_EQ(boxes[0].text.toStdString(), c.message);
+        }
+    });
 }
 
 // One window through all the cases: each case sets the choices it needs by

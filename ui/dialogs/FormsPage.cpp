@@ -30,6 +30,9 @@ constexpr PageButton kButtons[] = {
      "follows Scalar last and the Euler order."},
     {kConvert, std::nullopt,
      "Convert a vector or a rotation from one tool's convention to another's."},
+    {kIdentify, std::nullopt,
+     "List the readings (quaternion order, Euler sequence and unit, matrix layout) under which "
+     "A and B are the same rotation."},
     {kAxisAngle, CalcOp::AxisAngle,
      "Write the rotation in A as its unit axis and its angle in the angle unit."},
     {kFromAxisAngle, CalcOp::FromAxisAngle,

@@ -1,8 +1,9 @@
 // The Forms page (template 136): a rotation as a quaternion, a matrix, Euler
 // angles or an axis and an angle in the angle unit, and back, with the Euler
 // order and the quaternion order the conversions use, or the ones of a named
-// tool's convention; and the button that opens the conversion between
-// conventions.
+// tool's convention; the button that opens the conversion between
+// conventions, and the one that lists the readings under which A and B are
+// the same rotation.
 #pragma once
 
 #include "ui/dialogs/OperationPage.h"
