@@ -60,7 +60,9 @@ ResultShape ConversionShape(const CalcSettings& settings, std::size_t count) {
         // Degrees and radians: a scalar.
         return ShapeOfCount(count);
     }
-    const Convention* to = FindConvention(settings.convertTo);
+    // An empty convention is Turnwise's own, as Convert takes it.
+    const Convention* to = FindConvention(
+        settings.convertTo.empty() ? std::string_view(kDefaultConvention) : settings.convertTo);
     if (to == nullptr) {
         return {};
     }

@@ -8,6 +8,8 @@
 // for exactly once when Reflect succeeds and never by anything else.
 #include "engine/Engine.h"
 #include "engine/OperationTable.h"
+#include "engine/ResultForms.h"
+#include "engine/ResultShape.h"
 #include "values/NumberText.h"
 #include "values/Rotation.h"
 #include "values/Scalar.h"
@@ -173,6 +175,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         (state.resultText.find("nan") != std::string::npos ||
          state.resultText.find("inf") != std::string::npos)) {
         std::abort(); // a rotation form or geometry operation refuses what would give no number
+    }
+    // Every result has a kind a tool's code can be written for, and every
+    // form either writes it or says why not.
+    const ResultShape shape = ShapeOfResult(op, state, state.resultText);
+    if (shape.kind == ResultKind::Unknown) {
+        std::abort(); // an operation's result column does not say what it wrote
+    }
+    for (const ResultFormName& form : kResultForms) {
+        const ResultCode code = FormatResultAs(state.resultText, form.form, shape);
+        if (code.text.empty() == code.refusal.empty()) {
+            std::abort(); // neither code nor a reason, or both
+        }
     }
     return 0;
 }

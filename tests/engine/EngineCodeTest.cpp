@@ -286,6 +286,12 @@ TEST(ShapeOfResult, FollowsTheOperationAndItsSettings) {
     EXPECT_EQ(euler.unit, AngleUnit::Degrees);
     settings.convertAs = "rotation";
     EXPECT_EQ(ShapeOfResult(CalcOp::Convert, settings, 4).unit, AngleUnit::Radians);
+    // An empty convention is Turnwise's own: w first unless Scalar last.
+    settings.convertTo = "";
+    settings.convertAs = "quaternion";
+    const ResultShape own = ShapeOfResult(CalcOp::Convert, settings, 4);
+    EXPECT_EQ(own.kind, ResultKind::Quaternion);
+    EXPECT_FALSE(own.scalarLast);
 }
 
 } // namespace
