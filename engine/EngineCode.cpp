@@ -28,7 +28,6 @@ enum class EulerRule : std::uint8_t {
     FixedAxesAnyOrder,   // any of the six sequences of three axes, named about the fixed axes
     TurningAxesAnyOrder, // any of the six, named about the turning axes
     Product,             // any of the 24, as a product of turns about the axes
-    AsWritten,           // the numbers as they stand
 };
 
 // One tool's constructors. In the patterns, {0} to {8} stand for the
@@ -275,11 +274,6 @@ ResultCode WriteEuler(std::span<const NumberParts> numbers, const ResultShape& s
         }
         for (std::size_t k = 0; k < turns.size(); ++k) {
             args.emplace_back(1, AxisLetter(turns[2 - k].axis));
-        }
-        break;
-    case EulerRule::AsWritten:
-        for (std::size_t k = 0; k < args.size(); ++k) {
-            args[k] = Literal(numbers[k], target.literal);
         }
         break;
     }
