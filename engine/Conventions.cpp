@@ -116,6 +116,20 @@ AngleUnit EulerUnitOf(const Convention& convention, AngleUnit setting) {
     return convention.eulerAlwaysDegrees ? AngleUnit::Degrees : setting;
 }
 
+std::optional<EulerChoice> EulerChoiceOf(const Convention& convention, std::string_view eulerOrder,
+                                         AngleUnit angleUnit) {
+    if (convention.eulerForm == EulerForm::Setting) {
+        if (const auto sequence = rotforms::ParseEulerSequence(eulerOrder)) {
+            return EulerChoice{rotforms::EulerWriting{*sequence}, angleUnit};
+        }
+        return std::nullopt;
+    }
+    if (const auto writing = EulerWritingOf(convention)) {
+        return EulerChoice{*writing, EulerUnitOf(convention, angleUnit)};
+    }
+    return std::nullopt;
+}
+
 bool WritesScalarLast(const Convention& convention, bool scalarLastSetting) {
     switch (convention.quaternionOrder) {
     case QuaternionOrder::Setting:

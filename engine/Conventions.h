@@ -76,6 +76,19 @@ std::optional<rotforms::EulerWriting> EulerWritingOf(const Convention& conventio
 // The unit of the convention's Euler angles under the angle unit `setting`.
 AngleUnit EulerUnitOf(const Convention& convention, AngleUnit setting);
 
+// How Euler angles are written under a convention: the sequence with the
+// written places and signs of its angles, and their unit.
+struct EulerChoice {
+    rotforms::EulerWriting writing;
+    AngleUnit unit = AngleUnit::Radians;
+};
+
+// The convention's own writing and unit, or for Turnwise's own the Euler
+// order and angle unit settings; nullopt when the convention writes no Euler
+// angles or, for Turnwise's own, `eulerOrder` names no sequence.
+std::optional<EulerChoice> EulerChoiceOf(const Convention& convention, std::string_view eulerOrder,
+                                         AngleUnit angleUnit);
+
 // Whether the convention writes quaternions x y z w, given the Scalar last setting.
 bool WritesScalarLast(const Convention& convention, bool scalarLastSetting);
 

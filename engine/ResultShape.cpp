@@ -2,7 +2,6 @@
 
 #include "engine/Conventions.h"
 #include "engine/OperationTable.h"
-#include "values/RotationForms.h"
 
 #include <optional>
 #include <string_view>
@@ -25,26 +24,14 @@ ResultShape QuaternionShape(const Convention& convention, const CalcSettings& se
 // Euler angles as `convention` writes them under the settings: its own
 // sequence and unit, or the Euler order and angle unit settings.
 ResultShape EulerShape(const Convention& convention, const CalcSettings& settings) {
-    ResultShape shape = Shape(ResultKind::EulerAngles);
-    switch (convention.eulerForm) {
-    case EulerForm::Setting:
-        if (const auto sequence = rotforms::ParseEulerSequence(settings.eulerOrder)) {
-            shape.euler = rotforms::EulerWriting{*sequence};
-            shape.unit = settings.angleType;
-            return shape;
-        }
-        break;
-    case EulerForm::Own:
-        if (const auto writing = EulerWritingOf(convention)) {
-            shape.euler = *writing;
-            shape.unit = EulerUnitOf(convention, settings.angleType);
-            return shape;
-        }
-        break;
-    case EulerForm::None:
-        break;
+    const auto choice = EulerChoiceOf(convention, settings.eulerOrder, settings.angleType);
+    if (!choice) {
+        return {};
     }
-    return {};
+    ResultShape shape = Shape(ResultKind::EulerAngles);
+    shape.euler = choice->writing;
+    shape.unit = choice->unit;
+    return shape;
 }
 
 ResultShape AxisAngleShape(AngleUnit unit) {

@@ -25,35 +25,20 @@ bool AllFinite(const double* values, std::size_t count) {
     return true;
 }
 
-// How Euler angles are written under the context's convention: the Euler
-// order setting and the angle unit for Turnwise's own, the tool's sequence,
-// order of numbers and unit for a named one.
-struct EulerChoice {
-    rotforms::EulerWriting writing;
-    AngleUnit unit = AngleUnit::Radians;
-};
-
+// How Euler angles are written under the convention `name`, or why they
+// cannot be: an unknown convention, an Euler order that names no sequence,
+// or a tool that writes no Euler angles.
 std::variant<EulerChoice, OperandRefused> ChosenEuler(const ComputeContext& ctx,
                                                       std::string_view name) {
     const Convention* convention = FindConvention(name);
     if (convention == nullptr) {
         return OperandRefused{kUnknownConventionMessage};
     }
-    switch (convention->eulerForm) {
-    case EulerForm::Setting:
-        if (const auto sequence = rotforms::ParseEulerSequence(ctx.eulerOrder)) {
-            return EulerChoice{rotforms::EulerWriting{*sequence}, ctx.angleType};
-        }
-        return OperandRefused{kEulerOrderMessage};
-    case EulerForm::Own:
-        if (const auto writing = EulerWritingOf(*convention)) {
-            return EulerChoice{*writing, EulerUnitOf(*convention, ctx.angleType)};
-        }
-        break;
-    case EulerForm::None:
-        break;
+    if (const auto choice = EulerChoiceOf(*convention, ctx.eulerOrder, ctx.angleType)) {
+        return *choice;
     }
-    return OperandRefused{kNoEulerAnglesMessage};
+    return OperandRefused{convention->eulerForm == EulerForm::Setting ? kEulerOrderMessage
+                                                                      : kNoEulerAnglesMessage};
 }
 
 // Whether quaternions are written x y z w under the convention `name`.

@@ -82,11 +82,8 @@ std::string CodeOf(CalcOp op, const std::string& a, const CalcSettings& settings
     state.precision = kHighestPrecision;
     state.aText = a;
     EXPECT_FALSE(RunOperation(op, state).has_value()) << a;
-    const std::size_t count = static_cast<std::size_t>(std::count(state.resultText.begin(),
-                                                                  state.resultText.end(), ' ')) +
-                              1;
     const ResultCode code =
-        FormatResultAs(state.resultText, form, ShapeOfResult(op, settings, count));
+        FormatResultAs(state.resultText, form, ShapeOfResult(op, settings, state.resultText));
     return code.Ok() ? code.text : std::string();
 }
 

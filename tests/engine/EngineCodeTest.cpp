@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -57,10 +57,8 @@ void PrintTo(const CodeCase& c, std::ostream* os) {
 }
 
 ResultCode CodeOf(const CodeCase& c) {
-    const std::string result = c.result;
-    const std::size_t count =
-        static_cast<std::size_t>(std::count(result.begin(), result.end(), ' ') + 1);
-    return FormatResultAs(result, c.form, ShapeOfResult(c.op, SettingsOf(c.setup), count));
+    const std::string_view result = c.result;
+    return FormatResultAs(result, c.form, ShapeOfResult(c.op, SettingsOf(c.setup), result));
 }
 
 class WritesEngineCode : public ::testing::TestWithParam<CodeCase> {};
